@@ -1,0 +1,87 @@
+#include "sprites/Library.h"
+
+#include <algorithm>
+
+#include "sprites/SpriteReader.h"
+
+namespace velmor::sprites {
+namespace {
+
+constexpr char kExtension[] = ".sprite";
+constexpr char kOrderFile[] = "order.txt";
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+Library::Library(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+const Sprite& Library::get(const std::string& name) {
+    return load(name, {});
+}
+
+bool Library::has(const std::string& name) const {
+    return std::filesystem::exists(fileOf(name));
+}
+
+std::vector<std::string> Library::order() const {
+    std::vector<std::string> names;
+    for (Source source(folder_ / kOrderFile); !source.done();) {
+        Line line = source.next();
+        std::string name = line.name("an entry's name");
+        line.expectDone();
+        if (contains(names, name)) line.fail(quote(name) + " is repeated");
+        if (!has(name)) continue;
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::set<std::string> Library::faults() {
+    std::set<std::string> found = unlistedFileFaults();
+    std::map<int, std::string> idOwners;
+    for (const auto& name : order()) {
+        try {
+            checkUniqueId(get(name), idOwners);
+        } catch (const SourceError& error) {
+            found.insert(error.what());
+        }
+    }
+    return found;
+}
+
+std::filesystem::path Library::fileOf(const std::string& name) const {
+    return folder_ / (name + kExtension);
+}
+
+const Sprite& Library::load(const std::string& name, std::set<std::string> waiting) {
+    if (const auto known = sprites_.find(name); known != sprites_.end()) return known->second;
+    waiting.insert(name);
+    const auto lookUp = [&](const Line& line, const std::string& other) -> const Sprite& {
+        if (!has(other)) line.fail("there is no entry " + quote(other));
+        if (waiting.contains(other)) line.fail(quote(other) + " is derived from itself");
+        return load(other, waiting);
+    };
+    return sprites_.emplace(name, readSprite(fileOf(name), lookUp)).first->second;
+}
+
+void Library::checkUniqueId(const Sprite& sprite, std::map<int, std::string>& owners) const {
+    const auto [owner, isNew] = owners.emplace(sprite.id, sprite.name);
+    if (!isNew)
+        throw SourceError(fileOf(sprite.name), 1, quote(owner->second) + " has the same id");
+}
+
+std::set<std::string> Library::unlistedFileFaults() const {
+    const auto names = order();
+    std::set<std::string> found;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder_)) {
+        if (file.extension() == kExtension && !contains(names, file.stem().string())) {
+            found.insert(SourceError(file, 1, std::string("not listed in ") + kOrderFile).what());
+        }
+    }
+    return found;
+}
+
+}  // namespace velmor::sprites

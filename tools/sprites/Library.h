@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sprites/Source.h"
+#include "sprites/Sprite.h"
+
+namespace velmor::sprites {
+
+/// A folder of sprite files. Each is read when first asked for, so that an artist can look at one
+/// entry while another is broken.
+class Library {
+public:
+    explicit Library(std::filesystem::path folder);
+
+    /// Throws `SourceError`. The reference lasts as long as the library.
+    const Sprite& get(const std::string& name);
+    bool has(const std::string& name) const;
+    /// The entry names in table order.
+    std::vector<std::string> order() const;
+    /// Every reason why the folder does not make a table, each as "file:line: reason".
+    std::set<std::string> faults();
+
+private:
+    std::filesystem::path fileOf(const std::string& name) const;
+    /// `waiting` holds the entries that cannot be finished before this one.
+    const Sprite& load(const std::string& name, std::set<std::string> waiting);
+    void checkUniqueId(const Sprite& sprite, std::map<int, std::string>& owners) const;
+    std::set<std::string> unlistedFileFaults() const;
+
+    std::filesystem::path folder_;
+    std::map<std::string, Sprite> sprites_;
+};
+
+}  // namespace velmor::sprites

@@ -1,0 +1,16 @@
+#include "sprites/Sprite.h"
+
+namespace velmor::sprites {
+
+Picture Sprite::thumbnailPicture() const {
+    return thumbnail ? findNamed(patterns, *thumbnail)->picture : Picture(width, height);
+}
+
+Picture Sprite::draw(const Frame& frame) const {
+    Picture picture = findNamed(patterns, frame.pattern)->picture;
+    if (frame.mirrored) picture = picture.mirrored();
+    if (frame.flipped) picture = picture.flipped();
+    return picture.shifted(frame.shift);
+}
+
+}  // namespace velmor::sprites
