@@ -1,0 +1,60 @@
+#include "runtime/Runtime.h"
+
+namespace rt {
+
+Runtime::Runtime(Host& platform, std::uint32_t seed)
+    : host(platform),
+      random(seed),
+      audio(scheduler, platform.audioOutput()),
+      screen(platform.screenSize(), graveyard_) {}
+
+std::int64_t Runtime::milliseconds() const {
+    return scheduler.now(Scheduler::Track::Real) / std::chrono::milliseconds(1);
+}
+
+void Runtime::startRenderer() {
+    rendering_ = true;
+    scheduler.setRunning(Scheduler::Track::Animation, true);
+}
+
+void Runtime::stopRenderer() {
+    rendering_ = false;
+    scheduler.setRunning(Scheduler::Track::Animation, false);
+}
+
+void Runtime::openUrl(const std::string& url) {
+    if (!host.openUrl(url)) host.log("cannot open the browser for " + url);
+}
+
+void Runtime::discard(DisplayObject& object) {
+    object.removeFromParent();
+    discard(Container::disown(object));
+}
+
+void Runtime::discardChildren(Container& container) {
+    while (!container.children().empty()) discard(*container.children().back());
+}
+
+void Runtime::advance(Duration elapsed) {
+    scheduler.advance(std::clamp(elapsed, Duration{}, kLongestStep));
+    clock.updateTweens();
+}
+
+Duration Runtime::idleTime() {
+    constexpr Duration kLongestSleep = kLongestStep - 3 * kFrameTime;
+    if (rendering_ && clock.tweening()) return {};
+    return std::min(scheduler.untilNextCall().value_or(kLongestSleep), kLongestSleep);
+}
+
+void Runtime::touch(TouchPhase phase, Point at) {
+    if (rendering_) screen.touch(phase, at);
+}
+
+void Runtime::setActive(bool active) {
+    if (std::exchange(active_, active) == active) return;
+    if (!active) screen.cancelTouch();
+    (active ? activated : deactivated).emit();
+    endEvent();
+}
+
+}  // namespace rt
