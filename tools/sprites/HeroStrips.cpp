@@ -23,12 +23,14 @@ constexpr int kStageHeight = 24;
 /// The words that the layers' motion names use for one facing.
 struct Facing {
     std::string word, boots, side, ornament;
+    /// Where on the screen his left side is, which the shield guards while the sword is drawn.
+    std::string leftHand;
 };
 const Facing kFacings[] = {
-    {"Front", "down", "front", "Front"},
-    {"Right", "right", "right", "Right"},
-    {"Up", "up", "back", "Back"},
-    {"Left", "left", "left", "Left"},
+    {"Front", "down", "front", "Front", "right"},
+    {"Right", "right", "right", "Right", "up"},
+    {"Up", "up", "back", "Back", "left"},
+    {"Left", "left", "left", "Left", "down"},
 };
 
 struct Gear {
@@ -37,6 +39,11 @@ struct Gear {
     bool hyper;
 };
 const Gear kGears[] = {{"1", false}, {"2", false}, {"3", true}};
+
+struct Ornament {
+    std::string title, entry, prefix;
+};
+const Ornament kOrnaments[] = {{"mask", "helm", "ruka"}, {"flower", "originalItem", "flower"}};
 
 /// What one layer shows: the frame `first`, and one more for every `ticksPerFrame` (0: held).
 struct Track {
@@ -101,12 +108,29 @@ Pose whirlwindPose(const Gear& gear) {
     return pose;
 }
 
-Strip ornamentStrip(Library& library, const Gear& gear, const std::string& entry,
-                    const std::string& prefix) {
-    Strip strip{prefix + ", grade " + gear.grade, {}};
+/// The half-sheathed pose of a floor's start, played to its end.
+Pose startPose(const Gear& gear) {
+    Pose pose = swordPose("close", kFacings[0], gear, 1);
+    pose["kel"].first = pose["hand"].first = pose["swordFront"].first = 2;
+    pose["shieldFront"].first = 1;
+    return pose;
+}
+
+/// Each facing sheathed and drawn, captioned with the side that the shield guards.
+Strip guardStrip(Library& library, const Gear& gear) {
+    Strip strip{"the side that the shield guards, grade " + gear.grade, {}};
     for (const Facing& facing : kFacings) {
-        Pose pose = swordPose("open", facing, gear, 0);
-        pose[entry] = {prefix + facing.ornament};
+        strip.cells.push_back({facing.boots, stack(library, walkPose(facing, gear, false), 0)});
+        strip.cells.push_back({facing.leftHand, stack(library, walkPose(facing, gear, true), 0)});
+    }
+    return strip;
+}
+
+Strip ornamentStrip(Library& library, const Gear& gear, const Ornament& ornament) {
+    Strip strip{ornament.title + ", grade " + gear.grade, {}};
+    for (const Facing& facing : kFacings) {
+        Pose pose = walkPose(facing, gear, false);
+        pose[ornament.entry] = {ornament.prefix + facing.ornament};
         strip.cells.push_back({"", stack(library, pose, 0)});
     }
     return strip;
@@ -121,19 +145,24 @@ void addActions(Library& library, const Facing& facing, const Gear& gear,
     add("walk", walkPose(facing, gear, false), 4);
     add("draw", swordPose("open", facing, gear, 1), 7);
     add("march", walkPose(facing, gear, true), 2);
+    add("sheathe", swordPose("close", facing, gear, 1), 7);
     add("swing", swordPose("swing", facing, gear, 1), 13);
+}
+
+void addGear(Library& library, const Gear& gear, std::vector<Strip>& strips) {
+    for (const Facing& facing : kFacings) addActions(library, facing, gear, strips);
+    strips.push_back(film(library, "start, grade " + gear.grade, startPose(gear), 5));
+    strips.push_back(film(library, "whirlwind, grade " + gear.grade, whirlwindPose(gear), 5));
+    for (const Ornament& ornament : kOrnaments)
+        strips.push_back(ornamentStrip(library, gear, ornament));
 }
 
 }  // namespace
 
 std::vector<Strip> heroStrips(Library& library) {
     std::vector<Strip> strips;
-    for (const Gear& gear : kGears) {
-        for (const Facing& facing : kFacings) addActions(library, facing, gear, strips);
-        strips.push_back(film(library, "whirlwind, grade " + gear.grade, whirlwindPose(gear), 5));
-        strips.push_back(ornamentStrip(library, gear, "helm", "ruka"));
-        strips.push_back(ornamentStrip(library, gear, "originalItem", "flower"));
-    }
+    for (const Gear& gear : kGears) strips.push_back(guardStrip(library, gear));
+    for (const Gear& gear : kGears) addGear(library, gear, strips);
     for (const char* motion : {"pf01", "pf11", "pf21", "pf22", "pf31", "pf32"}) {
         strips.push_back(
             film(library, std::string("puff suit ") + motion, {{"kel", {motion, 1}}}, 2));
