@@ -25,6 +25,7 @@ public:
 
     /// An empty texture for a name that the atlas does not hold.
     Texture getTexture(std::string_view name) const;
+    Texture wholeSheet() const { return {sheet_, {0, 0, sheet_->width(), sheet_->height()}}; }
 
 private:
     std::shared_ptr<const Bitmap> sheet_;

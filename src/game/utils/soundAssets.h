@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string_view>
+
+namespace velmor {
+
+struct SoundAsset {
+    unsigned number;
+    std::string_view name;
+};
+
+inline constexpr SoundAsset kSoundAssets[] = {
+    {1, "VL_BGM_CLEARED"},
+    {2, "VL_BGM_CALLING"},
+    {3, "VL_BGM_BOSS"},
+    {4, "VL_BGM_BRASK"},
+    {5, "VL_BGM_NAMEENTRY"},
+    {7, "VL_BGM_FLOORCLEAR"},
+    {8, "VL_BGM_GAMEOVER"},
+    {9, "VL_BGM_SUCCUBUS"},
+    {10, "VL_BGM_MAINTHEME"},
+    {11, "VL_BGM_FLOORSTART"},
+    {13, "VL_BGM_CREDIT"},
+    {15, "VL_SE_BREAKWALL"},
+    {16, "VL_SE_KNIGHT"},
+    {17, "VL_SE_DEAD"},
+    {18, "VL_SE_DOOROPEN"},
+    {19, "VL_SE_BRASK"},
+    {20, "VL_SE_GETKEY"},
+    {21, "VL_SE_GETTREASURE"},
+    {22, "VL_SE_KILL"},
+    {23, "VL_SE_SHIELD"},
+    {24, "VL_SE_SLIME"},
+    {25, "VL_SE_WALK"},
+    {26, "VL_SE_SPELL"},
+    {27, "VL_SE_FIRE"},
+    {28, "VL_SE_SWORD1"},
+    {29, "VL_SE_SWORD2"},
+    {30, "VL_SE_SWORD3"},
+    {38, "TL_BGM_3"},
+    {39, "TL_SE_0"},
+    {40, "TL_SE_1"},
+    {41, "TL_SE_2"},
+    {42, "TL_SE_3"},
+    {43, "TL_SE_4"},
+    {44, "TL_SE_5"},
+    {45, "TL_SE_6"},
+    {46, "TL_SE_7"},
+    {47, "TL_SE_8"},
+    {48, "TL_SE_9"},
+    {49, "TL_SE_10"},
+    {50, "TL_SE_11"},
+    {51, "TL_SE_12"},
+    {62, "KR_BGM_THEME"},
+    {67, "KR_BGM_CLEAR"},
+    {76, "KR_SE_PUNK"},
+    {78, "KR_SE_HIT"},
+    {79, "KR_SE_PUMP"},
+    {80, "KR_SE_PUMPING"},
+    {88, "MQ_SE_7"},
+    {90, "TR_SE_FIREBALL"},
+    {91, "TR_SE_HITFIREBALL"},
+    {92, "TR_SE_GETITEM"},
+    {98, "voice_4"},
+    {99, "voice_15_doku"},
+    {100, "TB_VOICE_hissatu_tornesk"},
+    {101, "TB_VOICE_IYAA"},
+    {102, "TB_VOICE_arigataya"},
+    {103, "TB_VOICE_imaippo"},
+    {104, "TB_VOICE_UWAA"},
+    {105, "TB_VOICE_orokamono"},
+    {106, "tb_psg_8"},
+    {107, "voice_11"},
+    {108, "voice_21"},
+    {109, "voice_55"},
+    {110, "FM_8"},
+    {111, "FM_17"},
+    {112, "FM_28"},
+};
+
+}  // namespace velmor
