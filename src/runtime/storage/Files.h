@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace rt {
+
+/// Gives a file new contents, making its folder if need be. A kill or a power cut at any moment
+/// leaves the old contents or the new ones.
+[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& file,
+                                          std::string_view contents);
+
+/// Renames a file to a name that is not in use, and returns that; empty on failure.
+std::filesystem::path setAside(const std::filesystem::path& file);
+
+}  // namespace rt

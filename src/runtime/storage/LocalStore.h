@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "runtime/Host.h"
+
+namespace rt {
+
+/// Named values that outlast a run, as a JSON file in the host's data folder. It never fails its
+/// user: a file that cannot be read is set aside, values that cannot be written stay in memory,
+/// and either is one log line.
+class LocalStore {
+public:
+    using Value = std::variant<bool, std::uint32_t, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// `firstRun` is what a new store holds. A file in which one of its keys has a value of
+    /// another type counts as unreadable.
+    LocalStore(Host& host, std::string_view name, Values firstRun);
+
+    /// Zero, false or empty for a key that is missing.
+    template <class T>
+    T get(std::string_view key) const {
+        const auto entry = values_.find(key);
+        const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : T{};
+    }
+
+    /// Flushes at once.
+    void set(std::string_view key, Value value);
+    void flush();
+
+private:
+    void load();
+
+    Host& host_;
+    std::filesystem::path file_;  ///< Empty when the values must not be written.
+    Values values_;
+    bool failing_ = false;
+};
+
+}  // namespace rt
