@@ -65,7 +65,7 @@ Picture layerPicture(const Sprite& sprite, const Track& track, int tick) {
 Picture stack(Library& library, const Pose& pose, int tick) {
     Picture stage(kStageWidth, kStageHeight);
     for (const auto& [entry, offset] : kLayers) {
-        if (!pose.contains(entry) || !library.has(entry)) continue;
+        if (!pose.contains(entry)) continue;
         stage = stage.with(layerPicture(library.get(entry), pose.at(entry), tick),
                            {kBodyOrigin.x + offset.x, kBodyOrigin.y + offset.y});
     }

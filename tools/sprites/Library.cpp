@@ -33,7 +33,7 @@ std::vector<std::string> Library::order() const {
         std::string name = line.name("an entry's name");
         line.expectDone();
         if (contains(names, name)) line.fail(quote(name) + " is repeated");
-        if (!has(name)) continue;
+        if (!has(name)) line.fail("there is no file " + name + kExtension);
         names.push_back(std::move(name));
     }
     return names;

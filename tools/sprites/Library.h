@@ -19,13 +19,13 @@ public:
 
     /// Throws `SourceError`. The reference lasts as long as the library.
     const Sprite& get(const std::string& name);
-    bool has(const std::string& name) const;
-    /// The entry names in table order.
+    /// The entry names in table order. Throws `SourceError` if one is repeated or has no file.
     std::vector<std::string> order() const;
     /// Every reason why the folder does not make a table, each as "file:line: reason".
     std::set<std::string> faults();
 
 private:
+    bool has(const std::string& name) const;
     std::filesystem::path fileOf(const std::string& name) const;
     /// `waiting` holds the entries that cannot be finished before this one.
     const Sprite& load(const std::string& name, std::set<std::string> waiting);
