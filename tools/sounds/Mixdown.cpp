@@ -1,0 +1,81 @@
+#include "Mixdown.h"
+
+#include <stdexcept>
+
+#include "Chip.h"
+#include "Filter.h"
+#include "Loudness.h"
+#include "SpeechChip.h"
+
+namespace sounds {
+namespace {
+
+/// Leaves room for the overshoot that compression adds.
+constexpr double highestPeak = 0.92;
+constexpr double ringTime = 4;
+
+void addAt(double start, const Samples& samples, double gain, Samples& track) {
+    const std::size_t first = samplesIn(start);
+    track.resize(std::max(track.size(), first + samples.size()));
+    for (std::size_t i = 0; i < samples.size(); ++i) track[first + i] += gain * samples[i];
+}
+
+/// Each repeat is duller than the last, which keeps it behind the tune.
+Samples echoOf(Samples sent, const Echo& echo) {
+    const std::size_t delay = samplesIn(echo.delay);
+    sent.resize(sent.size() + samplesIn(ringTime));
+    Samples repeats(sent.size());
+    Filter walls(2800);
+    for (std::size_t i = delay; i < repeats.size(); ++i) {
+        repeats[i] = walls.lowpass(sent[i - delay] + echo.feedback * repeats[i - delay]);
+    }
+    return repeats;
+}
+
+Samples perform(const Sound& sound) {
+    Samples track;
+    Samples sent;
+    const auto add = [&](double start, const Samples& samples, double echo) {
+        addAt(start, samples, 1, track);
+        addAt(start, samples, echo, sent);
+    };
+    for (const Note& note : sound.notes) add(note.start, renderNote(note), note.patch.echo);
+    for (const Word& word : sound.words) add(word.start, renderWord(word), word.echo);
+    addAt(0, echoOf(std::move(sent), sound.echo), 1, track);
+    return track;
+}
+
+Samples wrapped(const Samples& track, std::size_t length) {
+    Samples loop(length);
+    for (std::size_t i = 0; i < track.size(); ++i) loop[i % length] += track[i];
+    return loop;
+}
+
+Samples fadedOut(Samples track, std::size_t length) {
+    track.resize(length);
+    const std::size_t fade = std::min(length / 12, samplesIn(0.25));
+    for (std::size_t i = 0; i < fade; ++i) track[length - 1 - i] *= static_cast<float>(i) / fade;
+    return track;
+}
+
+void setLoudness(double loudness, Samples& samples) {
+    if (peakOf(samples) < 1e-6) throw std::runtime_error("the sound is silent");
+    const double gain = std::pow(10, (loudness - loudnessOf(samples)) / 20);
+    for (float& sample : samples) sample *= gain;
+    const double excess = 20 * std::log10(peakOf(samples) / highestPeak);
+    if (excess > 0) {
+        throw std::runtime_error("the sound would clip: lower its loudness by " +
+                                 std::to_string(static_cast<int>(std::ceil(excess))));
+    }
+}
+
+}  // namespace
+
+Samples mixDown(const Sound& sound) {
+    const std::size_t length = samplesIn(sound.length);
+    Samples mix = sound.loops ? wrapped(perform(sound), length) : fadedOut(perform(sound), length);
+    setLoudness(sound.loudness.value(), mix);
+    return mix;
+}
+
+}  // namespace sounds
