@@ -4,14 +4,16 @@
 
 #include "Chip.h"
 #include "Filter.h"
+#include "Limiter.h"
 #include "Loudness.h"
 #include "SpeechChip.h"
 
 namespace sounds {
 namespace {
 
-/// Leaves room for the overshoot that compression adds.
-constexpr double highestPeak = 0.92;
+// Peaks. Three sounds at once must not clip, and compression overshoots by up to a fifth.
+constexpr double highestInGame = 0.27;
+constexpr double highestInFile = 0.8;
 constexpr double ringTime = 4;
 
 void addAt(double start, const Samples& samples, double gain, Samples& track) {
@@ -58,15 +60,12 @@ Samples fadedOut(Samples track, std::size_t length) {
     return track;
 }
 
-void setLoudness(double loudness, Samples& samples) {
+void master(const Sound& sound, Samples& samples) {
     if (peakOf(samples) < 1e-6) throw std::runtime_error("the sound is silent");
-    const double gain = std::pow(10, (loudness - loudnessOf(samples)) / 20);
+    const double lift = sound.loudness.value() - loudnessOf(samples);
+    const double gain = std::pow(10, lift / 20) / sound.gameGain;
     for (float& sample : samples) sample *= gain;
-    const double excess = 20 * std::log10(peakOf(samples) / highestPeak);
-    if (excess > 0) {
-        throw std::runtime_error("the sound would clip: lower its loudness by " +
-                                 std::to_string(static_cast<int>(std::ceil(excess))));
-    }
+    limit(samples, std::min(highestInFile, highestInGame / sound.gameGain), sound.loops);
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ void setLoudness(double loudness, Samples& samples) {
 Samples mixDown(const Sound& sound) {
     const std::size_t length = samplesIn(sound.length);
     Samples mix = sound.loops ? wrapped(perform(sound), length) : fadedOut(perform(sound), length);
-    setLoudness(sound.loudness.value(), mix);
+    master(sound, mix);
     return mix;
 }
 

@@ -72,8 +72,8 @@ private:
 
     void setLoudness(const Line& line) {
         line.expect("loudness LUFS at VOLUME");
-        const double gain = line.numberIn(line.words[3], {1, 40}) / fullVolume;
-        sound_.loudness = line.numberIn(line.words[1], {-60, 0}) - 20 * std::log10(gain);
+        sound_.gameGain = line.numberIn(line.words[3], {1, 40}) / fullVolume;
+        sound_.loudness = line.numberIn(line.words[1], {-60, 0});
     }
 
     void setLength(const Line& line) {

@@ -90,7 +90,8 @@ struct Sound {
     double length = 0;
     bool loops = false;
     Echo echo;
-    std::optional<double> loudness;  ///< Of the rendered file, in LUFS.
+    std::optional<double> loudness;  ///< In LUFS, as heard in the game.
+    double gameGain = 1;             ///< The gain at which the game plays the rendered file.
 };
 
 }  // namespace sounds
