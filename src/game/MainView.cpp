@@ -35,7 +35,7 @@ void MainView::addedToStage() {
 
 void MainView::init() {
     theme = std::make_unique<rt::ui::Theme>(runtime);
-    fu = std::make_unique<uiUtility>(*this);
+    fu = std::make_unique<uiUtility>(*this, *theme);
     su = std::make_unique<clipUtility>(*this);
     font = std::make_unique<fontManager>(*this, fontSize);
     snd = std::make_unique<sndManager>(*this);

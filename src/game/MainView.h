@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ControlOwner.h"
 #include "game/keys.h"
 #include "runtime/Runtime.h"
 
@@ -35,7 +36,7 @@ class uiUtility;
 
 /// The root of the display and the context of the whole game: it owns the services and the
 /// screens, holds what outlasts a floor, and makes every switch between screens.
-class MainView : public rt::Container {
+class MainView : public rt::Container, public ControlOwner {
 public:
     MainView(rt::Runtime& appRuntime, const Settings& appSettings);
     ~MainView() override;
