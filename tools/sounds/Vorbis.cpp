@@ -9,7 +9,7 @@ namespace sounds {
 namespace {
 
 constexpr float quality = 0.2f;
-/// In kHz. The chip's filters leave little above this, and it would cost a fifth of the bytes.
+/// In kHz. The chip's filters leave too little above this to be worth its bytes.
 constexpr double bandwidth = 12;
 constexpr int streamSerial = 1;
 constexpr std::size_t chunkSize = 4096;
