@@ -12,7 +12,7 @@ namespace sounds {
 namespace {
 
 // Peaks. Three sounds at once must not clip, and compression overshoots by up to a fifth.
-constexpr double highestInGame = 0.27;
+constexpr double highestInGame = 0.255;
 constexpr double highestInFile = 0.8;
 constexpr double ringTime = 4;
 

@@ -83,7 +83,7 @@ TEST(EmbeddedSounds, KeepTheirLengthsSeamsAndHeadroomAfterDecoding) {
     std::multiset<double, std::greater<>> peaks;
     double duetPeak = 0;
     std::size_t bytes = 0;
-    for (const fs::path path : fs::directory_iterator(folder)) {
+    for (const fs::path& path : fs::directory_iterator(folder)) {
         if (path.extension() != ".sound") continue;
         const std::string name = path.stem();
         SCOPED_TRACE(name);
