@@ -9,7 +9,7 @@ namespace velmor {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings::Achievement, key, id, title)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, device, debugMode, storePage, sharePage, storeLink,
                                    makerAddress, adLink, makerAdPage, accessCode, achievements,
-                                   leaderboards)
+                                   hiddenAchievements, steppedAchievements, leaderboards)
 
 Settings Settings::builtIn() {
     return nlohmann::json::parse(rt::findAsset("settings.json").value()).get<Settings>();

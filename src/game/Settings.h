@@ -21,6 +21,9 @@ struct Settings {
         std::string title;
     };
 
+    /// The game services' identifiers, by the game's keys.
+    using Identifiers = std::map<std::string, std::string, std::less<>>;
+
     /// The contents of config/settings.json. Throws when a setting is missing or malformed.
     static Settings builtIn();
 
@@ -36,7 +39,9 @@ struct Settings {
     std::string accessCode;    ///< What a form handler expects as `checkNo`.
 
     std::vector<Achievement> achievements;
-    std::map<std::string, std::string, std::less<>> leaderboards;  ///< Identifiers by key.
+    Identifiers hiddenAchievements;   ///< Those that can be revealed; the game has none.
+    Identifiers steppedAchievements;  ///< Those that can be incremented; the game has none.
+    Identifiers leaderboards;
 };
 
 }  // namespace velmor

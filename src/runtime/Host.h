@@ -2,14 +2,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/Geometry.h"
 #include "runtime/Lifetime.h"
 #include "runtime/audio/Sound.h"
+#include "runtime/services/GameServices.h"
 
 namespace rt {
+
+class Runtime;
 
 using ChannelId = std::uint64_t;
 inline constexpr ChannelId kNoChannel = 0;
@@ -43,6 +48,11 @@ public:
 
     /// Shows the address in the system browser; false when that cannot be done.
     virtual bool openUrl(const std::string& url) = 0;
+
+    /// Null where game services are not supported. A platform that has none of its own gets
+    /// `LocalGameServices`.
+    virtual std::unique_ptr<GameServices> openGameServices(Runtime& runtime,
+                                                           std::vector<Achievement> achievements);
 
     /// One line, without its line break, about something that went wrong.
     virtual void log(std::string_view line) = 0;

@@ -27,6 +27,7 @@ public:
     int pageCount() const { return tiles().empty() ? 1 : pageOf(tiles().size() - 1) + 1; }
     /// The page that fills most of the view.
     int pageIndex() const;
+    void showPage(int index) { scrollTo(index * width()); }
 
 protected:
     double destination(double velocity) const override;
