@@ -14,6 +14,7 @@ constexpr double kSlideSeconds = 0.25;
 void put(Control& control, Rect area) {
     control.setPosition({area.x, area.y});
     control.setSize(area.width, area.height);
+    control.clipRect = control.bounds();
 }
 
 }  // namespace
