@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "runtime/art/ArtLibrary.h"
+
+namespace rt {
+namespace {
+
+bool lookAlike(const ArtClip& a, const ArtClip& b) {
+    return std::ranges::equal(a.toBitmap().pixels(), b.toBitmap().pixels());
+}
+
+TEST(ArtClip, ChangesDoNotReachOtherClipsOfTheSameArt) {
+    ArtLibrary library;
+    ArtClip filled = library.newClip("mcInfo");
+    ArtClip trimmed = library.newClip("mcInfo");
+    filled.setText("txtFloor", "FLOOR1");
+    trimmed.setVisible("btGoogle", false);
+
+    const ArtClip pristine = ArtLibrary().newClip("mcInfo");
+    EXPECT_FALSE(lookAlike(filled, pristine));
+    EXPECT_FALSE(lookAlike(trimmed, pristine));
+    EXPECT_TRUE(lookAlike(library.newClip("mcInfo"), pristine));
+    trimmed.setVisible("btGoogle", true);
+    EXPECT_TRUE(lookAlike(trimmed, pristine));
+}
+
+TEST(ArtClip, ShowsOneFrameAndMeasuresTextInItsField) {
+    ArtClip clip = ArtLibrary().newClip("mcTreasure");
+    clip.setText("txtDesc", std::string(180, 'x'));
+    EXPECT_EQ(clip.toBitmap().at(400, 50) >> 24, 0xFFu);
+    EXPECT_TRUE(clip.textsFit());
+
+    clip.gotoAndStop("size2");
+    EXPECT_EQ(clip.toBitmap().at(400, 50) >> 24, 0u);
+    EXPECT_FALSE(clip.textsFit());
+}
+
+TEST(ArtClip, CutsOutAChildWithoutWhatLiesBehindIt) {
+    const auto [bitmap, at] = ArtLibrary().newClip("mcAdvertise").cutOut("button");
+    EXPECT_EQ(at, (Point{40, 410}));
+    EXPECT_EQ((Size{bitmap.width(), bitmap.height()}), (Size{240, 50}));
+    EXPECT_EQ(bitmap.at(0, 0) >> 24, 0u);
+}
+
+TEST(ArtClip, RefusesNamesThatTheArtLacks) {
+    ArtLibrary library;
+    EXPECT_THROW(library.newClip("nothing"), std::runtime_error);
+    EXPECT_THROW(library.newClip("mcInfo").setText("nothing", ""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace rt
