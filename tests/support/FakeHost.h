@@ -9,12 +9,13 @@
 class FakeHost : public rt::Host, public rt::AudioOutput {
 public:
     rt::Size size{320, 480};
+    std::filesystem::path folder;
     std::vector<std::string> logged;
     std::vector<rt::Playback> started;
 
     rt::Size screenSize() const override { return size; }
     std::string osName() const override { return "Test"; }
-    std::filesystem::path dataFolder() const override { return {}; }
+    std::filesystem::path dataFolder() const override { return folder; }
     rt::AudioOutput& audioOutput() override { return *this; }
     bool openUrl(const std::string&) override { return false; }
     void log(std::string_view line) override { logged.emplace_back(line); }

@@ -1,9 +1,12 @@
 #include "host/desktop/Window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "game/ScreenFit.h"
+#include "runtime/Assets.h"
 
 namespace host {
 namespace {
@@ -22,6 +25,13 @@ rt::Size wantedSize(const Options& options) {
     (options.fullscreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &desktop);
     const rt::Size size{desktop.w, desktop.h};
     return options.fullscreen ? size : defaultWindowSize(size);
+}
+
+void setIcon(SDL_Window* window) {
+    const std::string_view svg = rt::findAsset("icon/velmor.svg").value();
+    const SurfaceHandle icon(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1, "SVG"));
+    SDL_SetWindowIcon(window, icon.get());
 }
 
 WindowHandle openWindow(const Options& options) {
@@ -48,8 +58,8 @@ rt::Size defaultWindowSize(rt::Size desktop) {
     constexpr int kRoomForTitleBar = 48;
     constexpr double kNearlyAsLarge = 0.85;
     const auto [width, height] = velmor::kStageSize;
-    double scale = std::min(1.0 * desktop.width / width,
-                            1.0 * (desktop.height - kRoomForTitleBar) / height);
+    double scale =
+        std::min(1.0 * desktop.width / width, 1.0 * (desktop.height - kRoomForTitleBar) / height);
     if (std::floor(scale) >= scale * kNearlyAsLarge) scale = std::floor(scale);
     const int half = static_cast<int>(std::max(scale, 0.5) * width / 2);
     return {2 * half, 2 * half * height / width};
@@ -75,6 +85,7 @@ Window::Window(const Options& options)
     SDL_GetRendererOutputSize(renderer_.get(), &size_.width, &size_.height);
     // The app fits itself only once. If the desktop resizes the window anyway, SDL scales.
     SDL_RenderSetLogicalSize(renderer_.get(), size_.width, size_.height);
+    setIcon(window_.get());
     SDL_ShowWindow(window_.get());
 }
 

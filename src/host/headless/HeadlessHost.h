@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "host/headless/TemporaryFolder.h"
 #include "runtime/Host.h"
+#include "runtime/storage/TemporaryFolder.h"
 
 namespace host {
 
@@ -43,7 +43,7 @@ private:
     void stopAll() override {}
 
     Options options_;
-    std::optional<TemporaryFolder> temporary_;
+    std::optional<rt::TemporaryFolder> temporary_;
 };
 
 }  // namespace host

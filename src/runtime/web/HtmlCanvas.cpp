@@ -7,19 +7,24 @@
 #include "runtime/Assets.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/display/Resample.h"
+#include "runtime/text/BitmapFont.h"
 #include "runtime/text/LineBreaks.h"
+#include "runtime/text/PixelFont.h"
 
 namespace rt {
 namespace {
 
 constexpr Argb kBlankPage = 0xFFFFFFFF;
-constexpr int kBoldWeight = 600;
-constexpr int kLargestZoom = 8;
 constexpr int kWidestPage = 4096;
 constexpr std::string_view kSpaces = " \t\r\n";
 
 Argb toArgb(litehtml::web_color color) {
     return Argb{color.alpha} << 24 | color.red << 16 | color.green << 8 | color.blue;
+}
+
+std::unique_ptr<Font> fontOf(const std::string& family, int size) {
+    if (!findAsset("font/" + family + ".xml")) return std::make_unique<PixelFont>(size);
+    return std::make_unique<BitmapFont>(BitmapFont::embedded(family).atSize(size));
 }
 
 /// 0 unless the attributes are those of `<meta name="viewport" content="width=N">`.
@@ -48,29 +53,22 @@ std::string HtmlCanvas::click(litehtml::document& document, int x, int y) {
     return std::exchange(clicked_, {});
 }
 
-HtmlCanvas::Id HtmlCanvas::create_font(const char*, int size, int weight, litehtml::font_style,
+HtmlCanvas::Id HtmlCanvas::create_font(const char* name, int size, int, litehtml::font_style,
                                        unsigned, litehtml::font_metrics* metrics) {
-    const int zoom = std::clamp(size / PixelFont().height(), 1, kLargestZoom);
-    faces_.push_back({PixelFont(size / zoom), zoom, weight >= kBoldWeight});
-    metrics->height = faces_.back().font.height() * zoom;
-    metrics->descent = 2 * zoom;
+    metrics->height = fonts_.emplace_back(fontOf(name, size))->height();
+    metrics->descent = metrics->height / 8;
     metrics->ascent = metrics->height - metrics->descent;
     metrics->x_height = metrics->height / 2;
-    return faces_.size();
+    return fonts_.size();
 }
 
 int HtmlCanvas::text_width(const char* text, Id font) {
-    const Face& face = faces_.at(font - 1);
-    return face.font.width(text) * face.zoom;
+    return fonts_.at(font - 1)->width(text);
 }
 
 void HtmlCanvas::draw_text(Id, const char* text, Id font, litehtml::web_color color,
                            const Position& at) {
-    const Face& face = faces_.at(font - 1);
-    Bitmap line(face.font.width(text) + 1, face.font.height());
-    face.font.draw(line, text, 0, 0, toArgb(color));
-    if (face.bold) face.font.draw(line, text, 1, 0, toArgb(color));
-    picture_.draw(resample(line, {line.width() * face.zoom, line.height() * face.zoom}), at.x, at.y);
+    fonts_.at(font - 1)->draw(picture_, text, at.x, at.y, toArgb(color));
 }
 
 /// The engine's own rule breaks lines only at spaces and between ideographs, not between kana.
@@ -90,7 +88,8 @@ void HtmlCanvas::split_text(const char* text, const TextSink& onWord, const Text
 const Bitmap& HtmlCanvas::image(const std::string& source) {
     const auto [entry, isNew] = images_.try_emplace(source);
     if (isNew && source.starts_with("clips/") && findAsset(source)) {
-        entry->second = ArtLibrary().newClip(std::filesystem::path(source).stem().string()).toBitmap();
+        entry->second =
+            ArtLibrary().newClip(std::filesystem::path(source).stem().string()).toBitmap();
     }
     return entry->second;
 }

@@ -4,12 +4,13 @@
 
 #include <map>
 
-#include "runtime/text/PixelFont.h"
+#include "runtime/text/Font.h"
 
 namespace rt {
 
-/// What the HTML engine measures and draws with: the pixel font, flat colours, square borders,
-/// and images named "clips/NAME.svg". Style sheets are the embedded assets "web/NAME".
+/// What the HTML engine measures and draws with: flat colours, square borders, images named
+/// "clips/NAME.svg", and the pixel font unless the font family names an embedded bitmap font.
+/// Style sheets are the embedded assets "web/NAME".
 class HtmlCanvas final : public litehtml::document_container {
 public:
     explicit HtmlCanvas(Size view) : size_(view) {}
@@ -26,13 +27,6 @@ private:
     using Element = litehtml::element::ptr;
     using Document = litehtml::document::ptr;
     using TextSink = std::function<void(const char*)>;
-
-    /// Sizes above the font's own are whole multiples of one of them.
-    struct Face {
-        PixelFont font;
-        int zoom;
-        bool bold;
-    };
 
     Id create_font(const char* name, int size, int weight, litehtml::font_style italic,
                    unsigned decoration, litehtml::font_metrics* metrics) override;
@@ -73,7 +67,7 @@ private:
 
     Size size_;
     Bitmap picture_;
-    std::vector<Face> faces_;  ///< A font's id is its index plus 1.
+    std::vector<std::unique_ptr<Font>> fonts_;  ///< A font's id is its index plus 1.
     std::map<std::string, Bitmap> images_;
     std::string clicked_;
 };

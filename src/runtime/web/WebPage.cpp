@@ -11,7 +11,6 @@ constexpr const char* kDefaultStyle =
     "head, link, meta, script, style, title { display: none }"
     "html { height: 100% }"
     "body { margin: 8px }"
-    "h1, h2, h3, b, strong { font-weight: bold }"
     "br { display: block }"
     "img { display: inline-block }";
 

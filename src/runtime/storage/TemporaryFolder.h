@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace host {
+namespace rt {
 
 /// A new, empty folder that is removed with all it holds.
 class TemporaryFolder {
@@ -18,4 +18,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace host
+}  // namespace rt

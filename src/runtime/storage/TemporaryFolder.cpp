@@ -1,8 +1,8 @@
-#include "host/headless/TemporaryFolder.h"
+#include "runtime/storage/TemporaryFolder.h"
 
 #include <cstdlib>
 
-namespace host {
+namespace rt {
 
 TemporaryFolder::TemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "velmor-XXXXXX";
@@ -17,4 +17,4 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace host
+}  // namespace rt

@@ -1,0 +1,91 @@
+#include "runtime/storage/LocalStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "runtime/storage/TemporaryFolder.h"
+#include "support/FakeHost.h"
+#include "support/files.h"
+
+namespace {
+
+class LocalStoreTest : public testing::Test {
+protected:
+    LocalStoreTest() { host.folder = folder.path(); }
+    rt::LocalStore open() { return {host, "test", {{"count", 0U}, {"flag", false}}}; }
+
+    rt::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "test.json";
+    FakeHost host;
+};
+
+TEST_F(LocalStoreTest, KeepsValuesAcrossRunsInAFolderThatItMakes) {
+    host.folder /= "not/there";
+    open().set("count", 7U);
+    open().set("name", "ケル");
+    const rt::LocalStore store = open();
+    EXPECT_EQ(store.get<std::uint32_t>("count"), 7U);
+    EXPECT_EQ(store.get<std::string>("name"), "ケル");
+    EXPECT_TRUE(host.logged.empty());
+}
+
+TEST_F(LocalStoreTest, ReadsAMissingKeyAsZeroAndDoesNotWriteItBack) {
+    writeFile(file, R"({"values": {"flag": true}})");
+    rt::LocalStore store = open();
+    store.flush();
+    EXPECT_EQ(store.get<std::uint32_t>("count"), 0U);
+    EXPECT_TRUE(store.get<bool>("flag"));
+    EXPECT_EQ(readFile(file).find("count"), std::string::npos);
+}
+
+TEST_F(LocalStoreTest, SetsEveryUnreadableFileAsideAndStartsAfresh) {
+    const std::string cases[] = {
+        "",
+        R"({"values": {"flag": true, "cou)",
+        std::string("\xFF\0\xFE", 3),
+        std::string(100'000, '['),
+        "[1]",
+        R"({"values": 3})",
+        R"({"values": {"flag": true, "count": "3"}})",
+        R"({"values": {"flag": 1}})",
+        R"({"values": {"flag": true, "count": -1}})",
+        R"({"values": {"flag": true, "count": 4294967296}})",
+    };
+    for (std::size_t number = 1; const std::string& contents : cases) {
+        SCOPED_TRACE(contents.substr(0, 60));
+        writeFile(file, contents);
+        open().flush();
+        EXPECT_FALSE(open().get<bool>("flag"));
+        EXPECT_EQ(host.logged.size(), number);
+        const std::string aside = file.string() + ".unreadable-" + std::to_string(number++);
+        EXPECT_TRUE(std::filesystem::exists(aside));
+        EXPECT_EQ(readFile(aside), contents);
+    }
+}
+
+TEST_F(LocalStoreTest, KeepsValuesInMemoryAndLogsOnceWhenItCannotWrite) {
+    writeFile(host.folder /= "a file", "");
+    rt::LocalStore store = open();
+    store.set("count", 1U);
+    store.set("count", 2U);
+    EXPECT_EQ(store.get<std::uint32_t>("count"), 2U);
+    EXPECT_EQ(host.logged.size(), 1U);
+}
+
+TEST_F(LocalStoreTest, KeepsTheOldValuesWhenKilledInTheMiddleOfAWrite) {
+    open().set("count", 1U);
+    const auto dieWriting = [this] {
+        const rlimit tenBytes{10, 10}, noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &tenBytes);
+        std::signal(SIGXFSZ, SIG_DFL);
+        open().set("count", 2U);
+    };
+    EXPECT_EXIT(dieWriting(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(open().get<std::uint32_t>("count"), 1U);
+    EXPECT_TRUE(host.logged.empty());
+}
+
+}  // namespace
