@@ -28,7 +28,7 @@ TEST(WebPage, WrapsKana) {
 }
 
 TEST(WebPage, IsEmptyForAMalformedText) {
-    for (const char* html : {"", "</div></html><", "<img src='clips/none.svg'><link href=none",
+    for (const char* html : {"", "</div></html><a href=", "<img src='clips/none.svg'><link href=none",
                              "<style>a{{;:", "<!-- \xFF\xFE", "<meta name=viewport>"}) {
         rt::WebPage page(html, {30, 20});
         const rt::Bitmap picture = page.paint();
