@@ -1,0 +1,1 @@
+velmor_embed_sources(pages/pages.txt)
