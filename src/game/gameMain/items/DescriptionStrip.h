@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "game/gameMain/items/itemDescriptions.h"
-#include "runtime/art/ArtClip.h"
+#include "game/keys.h"
 #include "runtime/display/Quad.h"
 
 namespace velmor {
@@ -19,12 +18,7 @@ public:
     void show(Key item);
 
 private:
-    rt::Bitmap drawCard(std::string_view text);
-    rt::Texture drawFrame(const ItemDescription& item);
-
-    MainView& m;
-    rt::ArtClip art_;
-    std::map<Key, rt::Texture> frames_;  ///< Each is drawn when first shown: most never are.
+    std::map<Key, rt::Texture> frames_;
 };
 
 }  // namespace velmor
