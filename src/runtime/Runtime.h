@@ -66,6 +66,7 @@ public:
     /// One finger, in screen pixels.
     void touch(TouchPhase phase, Point at);
     void setActive(bool active);
+    bool active() const { return active_; }
 
     /// The picture of this moment; null when it is the same as the last one given, or while the
     /// renderer is stopped.

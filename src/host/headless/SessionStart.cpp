@@ -12,8 +12,6 @@ namespace {
 
 using velmor::HeroGear;
 
-constexpr unsigned kTopFloor = 20;
-
 bool isItem(velmor::Key key) {
     const auto items = velmor::itemDescriptions();
     return std::ranges::find(items, key, &velmor::ItemDescription::key) != items.end();
@@ -22,7 +20,8 @@ bool isItem(velmor::Key key) {
 }  // namespace
 
 void Session::start(unsigned floor, const std::vector<std::string>& items) {
-    require(floor >= 1 && floor <= kTopFloor, "there is no floor " + std::to_string(floor));
+    require(floor >= 1 && floor <= velmor::floors::last,
+            "there is no floor " + std::to_string(floor));
     for (const std::string& item : items) require(isItem(item), "there is no item " + item);
 
     returnToTitle();

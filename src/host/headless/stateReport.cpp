@@ -52,7 +52,7 @@ Json describeBoard(const velmor::scMain& scene) {
             {"hero", describeHero(scene)},
             {"walls", listOf(scene.objects.walls(), describeCell)},
             {"fires", listOf(burningCells(scene), describeCell)},
-            {"answer", scene.effect.ANSWER},
+            {"answer", scene.effect.flagBlasterKind},
             {"objects", listOf(scene.charas, describeObject)}};
 }
 

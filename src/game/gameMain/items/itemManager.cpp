@@ -113,7 +113,7 @@ void itemManager::showOnButton(Key key) {
 void itemManager::steadyButton() {
     if (!btnItem) return;
     btnItem->removeBlink();
-    btnItem->setAlpha(isOneOf(btnItem->kind, alphaItem) ? kUsedUpAlpha : 1);
+    btnItem->setAlpha(isUsedUp(btnItem->kind) ? kUsedUpAlpha : 1);
 }
 
 void itemManager::setItemAlpha(Key key) {

@@ -33,6 +33,7 @@ public:
     void setSelectItem(Key key);
     /// Marks the item as used up for this attempt; it stays selected.
     void setItemAlpha(Key key);
+    bool isUsedUp(Key key) const { return isOneOf(key, alphaItem); }
     void addItem(Key key);
     void removeItem(Key key);
     /// Takes the item out of the list and selects nothing.
