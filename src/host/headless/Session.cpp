@@ -38,21 +38,26 @@ Session::Session(HeadlessHost::Options options, velmor::Settings settings)
         life_.bind([this](velmor::Key key) { unlocked.emplace_back(key); }));
 }
 
+void Session::passFrame() {
+    runtime.advance(rt::kFrameTime);
+    framePassed.emit();
+}
+
 void Session::wait(double seconds) {
-    for (long left = framesIn(seconds); left > 0; --left) runtime.advance(rt::kFrameTime);
+    for (long left = framesIn(seconds); left > 0; --left) passFrame();
 }
 
 bool Session::waitUntil(const std::function<bool()>& done, double limitSeconds) {
     for (long left = framesIn(limitSeconds); !done(); --left) {
         if (left <= 0) return false;
-        runtime.advance(rt::kFrameTime);
+        passFrame();
     }
     return true;
 }
 
 void Session::touch(rt::TouchPhase phase, rt::Point at) {
     runtime.touch(phase, runtime.screen.toScreen(at));
-    runtime.advance(rt::kFrameTime);
+    passFrame();
 }
 
 void Session::tap(double x, double y) {

@@ -25,6 +25,8 @@ public:
 
     /// The achievement keys that the game has asked the services for.
     std::vector<std::string> unlocked;
+    /// After every frame, whichever call let it pass.
+    rt::Signal<> framePassed;
 
     void wait(double seconds);
     /// Lets frames pass until `done` holds; false when it still does not after `limitSeconds`.
@@ -58,6 +60,7 @@ public:
     rt::Bitmap picture();
 
 private:
+    void passFrame();
     void returnToTitle();
     void giveItem(const std::string& item);
     void requireSelectable(velmor::Key item) const;
