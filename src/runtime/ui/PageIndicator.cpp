@@ -14,10 +14,10 @@ void PageIndicator::setPages(int count, int index) {
 }
 
 void PageIndicator::paint(Painter& painter) const {
+    // A plate, which reaches beyond the bounds, keeps the dots readable on any ground.
+    painter.fill({-1.0 * gap_, -kDot, width() + 2 * gap_, height() + 2 * kDot}, colors::kNight);
     for (int page = 0; page < count_; ++page) {
         const Rect dot{page * (kSide + gap_), 0, kSide, kSide};
-        // The rim lies outside the bounds; it keeps the dots readable on any ground.
-        painter.fill(inset(dot, -1), colors::kNight);
         painter.fill(dot, page == index_ ? colors::kAccent : colors::kFaint);
     }
 }
