@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <ranges>
 #include <sstream>
 
 #include "game/utils/iconManager.h"
@@ -50,6 +51,8 @@ struct Call {
 
     void wait() { game.wait(number(arguments[0], 0.0, kLongestWait)); }
     void cell() { game.cell(number<int>(arguments[0]), number<int>(arguments[1])); }
+    void act() { game.act(number<int>(arguments[0]), number<int>(arguments[1])); }
+    void settle() { game.settle(); }
     void select() { game.select(arguments[0]); }
     void start() {
         game.start(number<unsigned>(arguments[0]), {arguments.begin() + 1, arguments.end()});
@@ -61,6 +64,13 @@ struct Call {
     void state() { answer = takeStateReport(game); }
     void shot() { savePng(game.picture(), arguments[0]); }
     void entries() { answer["entries"] = velmor::iconManager::builtInEntries(); }
+
+    void expect() {
+        const Json report = stateReport(game);
+        for (const std::string& value : arguments | std::views::drop(1)) {
+            requireField(report, arguments[0], value);
+        }
+    }
 
     void sound() {
         const auto& sounds = game.root.snd->snd;
@@ -86,11 +96,13 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", "lets time pass", &Call::wait},
+    {"settle", "", "lets time pass until the game has waited 1 s for the player", &Call::settle},
     {"down", "X Y", "touches a point of the 320x480 stage; a frame", &Call::touch<&Session::down>},
     {"move", "X Y", "moves the finger; a frame", &Call::touch<&Session::move>},
     {"up", "X Y", "lifts the finger; a frame", &Call::touch<&Session::up>},
     {"tap", "X Y", "down, then up", &Call::touch<&Session::tap>},
     {"cell", "X Y", "taps a board cell, in half-cell units", &Call::cell},
+    {"act", "X Y", "cell, then settle", &Call::act},
     {"select", "KEY", "chooses a carried item, by touches", &Call::select},
     {"start", "FLOOR [KEY...]", "a new game on that floor, with those items", &Call::start},
     {"deactivate", "", "sends the app to the background", &Call::deactivate},
@@ -98,6 +110,8 @@ constexpr Command kCommands[] = {
     {"seed", "N", "seeds the generator", &Call::seed},
     {"random", "R", "makes every draw give R, from [0, 1), until the next seed", &Call::random},
     {"state", "", "reports the screen, the run and the board", &Call::state},
+    {"expect", "FIELD V [V...]", "fails unless that field of the state is or lists V; !V: is not",
+     &Call::expect},
     {"shot", "FILE", "writes the whole screen as a PNG", &Call::shot},
     {"entries", "", "lists the sprite table", &Call::entries},
     {"sound", "N FILE", "writes sound N as a WAV", &Call::sound},

@@ -17,6 +17,7 @@ namespace host {
 namespace {
 
 constexpr std::uint32_t kFirstSeed = 1;
+constexpr double kPlayersPause = 1;
 
 long framesIn(double seconds) {
     return std::lround(seconds / rt::toSeconds(rt::kFrameTime));
@@ -55,6 +56,22 @@ bool Session::waitUntil(const std::function<bool()>& done, double limitSeconds) 
     return true;
 }
 
+void Session::settle() {
+    long idleFrames = 0;
+    const bool settled = waitUntil([&] {
+        idleFrames = awaitsPlayer() ? idleFrames + 1 : 0;
+        return idleFrames > framesIn(kPlayersPause);
+    });
+    if (!settled) throw std::logic_error("the game does not wait for the player");
+}
+
+bool Session::awaitsPlayer() const {
+    const std::string shown = screen();
+    if (shown == "floor") return scene().waitTap && !scene().item.nowBlinking;
+    if (shown == "title") return !root.ttl->isSelected;
+    return shown == "gameover" || shown == "ending";
+}
+
 void Session::touch(rt::TouchPhase phase, rt::Point at) {
     runtime.touch(phase, runtime.screen.toScreen(at));
     passFrame();
@@ -71,6 +88,11 @@ void Session::cell(int x, int y) {
     const rt::Point middle =
         velmor::spotOf(target) + velmor::dots(velmor::kActorArt / 2, velmor::kActorArt / 2);
     tap(middle.x, middle.y);
+}
+
+void Session::act(int x, int y) {
+    cell(x, y);
+    settle();
 }
 
 velmor::scMain& Session::scene() const {

@@ -32,6 +32,10 @@ public:
     /// Lets frames pass until `done` holds; false when it still does not after `limitSeconds`.
     bool waitUntil(const std::function<bool()>& done, double limitSeconds = 60);
 
+    /// Lets time pass until the game has waited a second for the player, as it would for a person:
+    /// on a floor, with input open and the items ready for use, or on a menu screen.
+    void settle();
+
     /// One touch phase at a point of the stage, then one frame.
     void touch(rt::TouchPhase phase, rt::Point at);
     void down(double x, double y) { touch(rt::TouchPhase::Began, {x, y}); }
@@ -40,6 +44,8 @@ public:
     void tap(double x, double y);
     /// Taps the middle of a board cell, given in half-cell units.
     void cell(int x, int y);
+    /// `cell`, then `settle`.
+    void act(int x, int y);
     /// Chooses a carried item by touches alone.
     void select(velmor::Key item);
 
@@ -61,6 +67,7 @@ public:
 
 private:
     void passFrame();
+    bool awaitsPlayer() const;
     void returnToTitle();
     void giveItem(const std::string& item);
     void requireSelectable(velmor::Key item) const;

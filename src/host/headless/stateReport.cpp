@@ -4,6 +4,7 @@
 
 #include "game/gameMain/gimmickManager.h"
 #include "game/gameMain/scene/scMain.h"
+#include "host/headless/require.h"
 
 namespace host {
 namespace {
@@ -46,6 +47,14 @@ std::vector<Cell> burningCells(const velmor::scMain& scene) {
     return cells;
 }
 
+Json shownKinds(const velmor::scMain& scene) {
+    Json kinds = Json::array();
+    for (const velmor::Chara* object : scene.charas) {
+        if (object->visible) kinds.push_back(object->kind);
+    }
+    return kinds;
+}
+
 Json describeBoard(const velmor::scMain& scene) {
     return {{"waitTap", scene.waitTap},
             {"cleared", scene.cleared},
@@ -53,6 +62,7 @@ Json describeBoard(const velmor::scMain& scene) {
             {"walls", listOf(scene.objects.walls(), describeCell)},
             {"fires", listOf(burningCells(scene), describeCell)},
             {"answer", scene.effect.flagBlasterKind},
+            {"shown", shownKinds(scene)},
             {"objects", listOf(scene.charas, describeObject)}};
 }
 
@@ -64,9 +74,16 @@ std::vector<unsigned> playingSounds(const velmor::sndManager& sounds) {
     return numbers;
 }
 
+bool isOrLists(const Json& field, const std::string& word) {
+    const Json parsed = Json::parse(word, nullptr, false);
+    const Json value = parsed.is_discarded() ? Json(word) : parsed;
+    return field == value ||
+           (field.is_array() && std::find(field.begin(), field.end(), value) != field.end());
+}
+
 }  // namespace
 
-Json takeStateReport(Session& game) {
+Json stateReport(const Session& game) {
     const velmor::MainView& root = game.root;
     return {{"screen", game.screen()},
             {"overlays", game.overlays()},
@@ -77,9 +94,26 @@ Json takeStateReport(Session& game) {
             {"percent", root.gimmick->percent},
             {"playCnt", game.app.playCnt},
             {"playing", playingSounds(*root.snd)},
-            {"unlocked", std::exchange(game.unlocked, {})},
-            {"opened", std::exchange(game.host.opened, {})},
+            {"unlocked", game.unlocked},
+            {"opened", game.host.opened},
             {"board", game.screen() == "floor" ? describeBoard(game.scene()) : Json()}};
+}
+
+Json takeStateReport(Session& game) {
+    Json report = stateReport(game);
+    game.unlocked.clear();
+    game.host.opened.clear();
+    return report;
+}
+
+void requireField(const Json& report, const std::string& name, const std::string& value) {
+    std::string path = "/" + name;
+    std::ranges::replace(path, '.', '/');
+    const Json::json_pointer pointer(path);
+    require(report.contains(pointer), "the state has no field " + name);
+    const bool negated = value.starts_with('!');
+    require(isOrLists(report[pointer], value.substr(negated ? 1 : 0)) != negated,
+            "expected " + value + ", but " + name + " is " + report[pointer].dump());
 }
 
 }  // namespace host
