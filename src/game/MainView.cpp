@@ -65,6 +65,7 @@ void MainView::initMenu() {
     start = std::make_unique<scStart>(*this);
     gameover = std::make_unique<scGameover>(*this);
     ending = std::make_unique<scEnding>(*this);
+    infoManager::prepareArt(*this);
     initPhase = 3;
 }
 

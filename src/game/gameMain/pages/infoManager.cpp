@@ -20,13 +20,21 @@ bool inBand(int y, int top) {
     return y >= top && y <= top + 50;
 }
 
-}  // namespace
-
-void infoManager::init() {
+rt::ArtClip menuArt(MainView& m) {
     rt::ArtClip menu = m.su->newClip("mcInfo");
     menu.setText("txtFloor", "FLOOR" + std::to_string(m.floorNo));
     menu.setVisible("btGoogle", m.m->isAndroid());
-    bgSelect = m.su->getImageFromClip(menu);
+    return menu;
+}
+
+}  // namespace
+
+void infoManager::prepareArt(MainView& root) {
+    menuArt(root).toBitmap();
+}
+
+void infoManager::init() {
+    bgSelect = m.su->getImageFromClip(menuArt(m));
 }
 
 void infoManager::remove() {

@@ -19,6 +19,9 @@ public:
     std::unique_ptr<rt::Image> desc;      ///< The page that is up.
     bool nowShow = false;                 ///< One of the two is up.
 
+    /// Rasterises the menu's art, which would otherwise cost the first floor's build a frame.
+    static void prepareArt(MainView& root);
+
     void init();
     void remove();
     void setTouch(rt::Touch touch);
