@@ -1,11 +1,13 @@
 #include "host/sdl/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
 namespace {
 
 constexpr int kVerticesPerQuad = 4;
+using Corners = std::span<SDL_Vertex, kVerticesPerQuad>;
 
 SDL_Rect clipOf(const rt::DrawList::Batch& batch, SDL_Rect area, int scale) {
     if (!batch.clip) return area;
@@ -18,6 +20,48 @@ SDL_Rect clipOf(const rt::DrawList::Batch& batch, SDL_Rect area, int scale) {
                           pixels(clip.bottom()) - pixels(clip.y)};
     SDL_Rect cut{};
     return SDL_IntersectRect(&wanted, &area, &cut) ? cut : SDL_Rect{};
+}
+
+/// The software renderer samples an upright quad exactly only when its first corner is the top left
+/// one on the screen, which a mirrored quad's is not.
+void startAtTopLeft(Corners quad) {
+    if (quad[0].position.y != quad[1].position.y) return;
+    if (quad[0].position.x > quad[1].position.x) {
+        std::swap(quad[0], quad[1]);
+        std::swap(quad[2], quad[3]);
+    }
+    if (quad[0].position.y > quad[2].position.y) {
+        std::swap(quad[0], quad[2]);
+        std::swap(quad[1], quad[3]);
+    }
+}
+
+/// It also cuts the fractions off the first corner's texel and off the distances from there, so
+/// the least rounding error in the wrong direction would lose a whole texel.
+void padTexels(Corners quad) {
+    const auto padded = [](float value, float first) {
+        constexpr float kHair = 1e-6F;
+        return std::clamp(value + (value < first ? -kHair : kHair), 0.0F, 1.0F);
+    };
+    const SDL_FPoint first = quad[0].tex_coord;
+    for (SDL_Vertex& corner : quad) {
+        corner.tex_coord = {padded(corner.tex_coord.x, first.x),
+                            padded(corner.tex_coord.y, first.y)};
+    }
+}
+
+void placeVertices(const rt::DrawList& list, SDL_Rect area, int scale,
+                   std::vector<SDL_Vertex>& to) {
+    to.clear();
+    for (const rt::DrawList::Vertex& v : list.vertices) {
+        to.push_back(
+            {{area.x + v.x * scale, area.y + v.y * scale}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
+    }
+    for (std::size_t first = 0; first < to.size(); first += kVerticesPerQuad) {
+        const Corners quad(&to[first], kVerticesPerQuad);
+        startAtTopLeft(quad);
+        padTexels(quad);
+    }
 }
 
 void coverQuads(std::vector<int>& indices, std::size_t quadCount) {
@@ -62,11 +106,7 @@ void Painter::paintStage(const rt::Frame& frame) {
 }
 
 void Painter::submit(const rt::DrawList& list, SDL_Rect area, int scale) {
-    vertices_.clear();
-    for (const rt::DrawList::Vertex& v : list.vertices) {
-        vertices_.push_back(
-            {{area.x + v.x * scale, area.y + v.y * scale}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
-    }
+    placeVertices(list, area, scale, vertices_);
     for (const rt::DrawList::Batch& batch : list.batches) {
         const SDL_Rect clip = clipOf(batch, area, scale);
         if (SDL_RectEmpty(&clip)) continue;

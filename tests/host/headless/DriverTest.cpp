@@ -71,7 +71,9 @@ TEST_F(DriverTest, SelectsOnEitherPageAndAgain) {
 TEST_F(DriverTest, StartsTheSameGameFromAnyState) {
     const auto freshStart = [&] {
         for (const char* line : {"seed 5", "state", "start 6 dog", "wait 5"}) run(line);
-        return run("state");
+        Json state = run("state");
+        state.erase("percent");  // The last tally outlasts a game.
+        return state;
     };
     const Json expected = freshStart();
     const std::function<void()> detours[] = {
