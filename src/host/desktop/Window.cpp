@@ -83,6 +83,8 @@ Window::Video::Video() {
 Window::Window(const Options& options)
     : window_(openWindow(options)), renderer_(makeRenderer(window_.get())), painter_(*renderer_) {
     SDL_GetRendererOutputSize(renderer_.get(), &size_.width, &size_.height);
+    // On a wide monitor the phone stands in the middle, or its ads would keep to the left edge.
+    if (options.fullscreen) size_.width = velmor::ScreenFit(size_).view.width;
     // The app fits itself only once. If the desktop resizes the window anyway, SDL scales.
     SDL_RenderSetLogicalSize(renderer_.get(), size_.width, size_.height);
     setIcon(window_.get());

@@ -22,4 +22,8 @@ void HeadlessHost::log(std::string_view line) {
     if (options_.log) *options_.log << line << std::endl;
 }
 
+void HeadlessHost::trace(std::string_view text) {
+    if (options_.trace) *options_.trace << text << std::endl;
+}
+
 }  // namespace host

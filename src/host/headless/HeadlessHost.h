@@ -17,7 +17,8 @@ public:
         rt::Size size{320, 480};
         std::filesystem::path dataFolder{};  ///< Empty for a fresh, temporary one.
         std::string osName = "Linux";
-        std::ostream* log = nullptr;  ///< Gets a copy of every log line.
+        std::ostream* log = nullptr;    ///< Gets a copy of every log line.
+        std::ostream* trace = nullptr;  ///< Gets the text for developers.
         /// Stands in for the local game services; it may give null.
         std::function<std::unique_ptr<rt::GameServices>()> gameServices{};
     };
@@ -35,7 +36,7 @@ public:
     std::unique_ptr<rt::GameServices> openGameServices(
         rt::Runtime& runtime, std::vector<rt::Achievement> achievements) override;
     void log(std::string_view line) override;
-    void trace(std::string_view) override {}
+    void trace(std::string_view text) override;
 
 private:
     void start(rt::ChannelId, const rt::Sound&, rt::Playback) override {}

@@ -45,6 +45,7 @@ Options parse(const std::vector<std::string>& arguments) {
             options.settings.device = deviceNamed(value());
         } else if (word == "--debug") {
             options.settings.debugMode = true;
+            options.host.trace = &std::cerr;
         } else if (word == "--help") {
             options.help = true;
         } else {
@@ -59,8 +60,7 @@ Options parse(const std::vector<std::string>& arguments) {
 bool play(const Options& options) {
     std::ifstream file(options.script);
     file.peek();  // A folder opens, but fails here.
-    host::require(options.script.empty() || !file.fail(),
-                  "cannot read " + options.script);
+    host::require(options.script.empty() || !file.fail(), "cannot read " + options.script);
     host::Session session(options.host, options.settings);
     return host::Driver(session).play(file.is_open() ? file : std::cin, std::cout);
 }
