@@ -25,10 +25,9 @@ rt::Size parseScreenSize(std::string_view text) {
         readSide(text.substr(cross + 1), size.height)) {
         return size;
     }
-    throw std::invalid_argument("bad size '" + std::string(text) +
-                                "': expected WxH, such as 640x960, with sides from " +
-                                std::to_string(kShortestSide) + " to " +
-                                std::to_string(kLongestSide));
+    throw std::invalid_argument(
+        "bad size '" + std::string(text) + "': expected WxH, such as 640x960, with sides from " +
+        std::to_string(kShortestSide) + " to " + std::to_string(kLongestSide));
 }
 
 }  // namespace host

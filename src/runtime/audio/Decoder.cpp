@@ -24,7 +24,9 @@ struct Decoder::Stream {
     static int seek(void* source, ogg_int64_t offset, int whence) {
         auto& self = *static_cast<Stream*>(source);
         const ogg_int64_t size = std::ssize(self.bytes);
-        const ogg_int64_t origin = whence == SEEK_SET ? 0 : whence == SEEK_END ? size : tell(source);
+        const ogg_int64_t origin = whence == SEEK_SET   ? 0
+                                   : whence == SEEK_END ? size
+                                                        : tell(source);
         self.position = static_cast<std::size_t>(std::clamp<ogg_int64_t>(origin + offset, 0, size));
         return 0;
     }

@@ -28,8 +28,9 @@ TEST(WebPage, WrapsKana) {
 }
 
 TEST(WebPage, IsEmptyForAMalformedText) {
-    for (const char* html : {"", "</div></html><a href=", "<img src='clips/none.svg'><link href=none",
-                             "<style>a{{;:", "<!-- \xFF\xFE", "<meta name=viewport>"}) {
+    for (const char* html :
+         {"", "</div></html><a href=", "<img src='clips/none.svg'><link href=none",
+          "<style>a{{;:", "<!-- \xFF\xFE", "<meta name=viewport>"}) {
         rt::WebPage page(html, {30, 20});
         const rt::Bitmap picture = page.paint();
         EXPECT_EQ(std::ranges::count(picture.pixels(), kWhite), 30 * 20) << html;
