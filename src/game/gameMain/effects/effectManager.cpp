@@ -28,7 +28,7 @@ void effectManager::hide(Chara& effect) {
 
 void effectManager::addUnderObjects() {
     pump = addHidden(keys::pump);
-    pump->pixelY = 1;  // So that the hose leaves the hero at the height of his hands.
+    pump->pixelY = 1;  // So that the jet leaves the hero at the height of his hands.
     initFire();
 }
 

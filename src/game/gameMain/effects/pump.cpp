@@ -8,10 +8,10 @@ namespace {
 
 using SuitPose = kelManager::SuitPose;
 
-/// The hose's motions are the side's letter followed by one of these.
-enum class Hose : char { nextCell = '1', toWallBehind = '2', twoCells = '3' };
+/// The jet's motions are the side's letter followed by one of these.
+enum class Jet : char { nextCell = '1', toWallBehind = '2', twoCells = '3' };
 
-std::string hoseMotion(Direction side, Hose length) {
+std::string jetMotion(Direction side, Jet length) {
     return {nameOf(side).front(), static_cast<char>(length)};
 }
 
@@ -24,7 +24,7 @@ int effectManager::pumpReach(Direction side) const {
     return p.objects.isClosed(p.kel.cell().neighbour(side), side) ? 1 : 2;
 }
 
-/// Shown or not: the hose finds a monster that is still in its hole.
+/// Shown or not: the jet finds a monster that is still in its hole.
 Chara* effectManager::pumpableAt(Cell cell) const {
     Chara* last = nullptr;
     for (Chara* object : p.charas) {
@@ -43,16 +43,14 @@ void effectManager::shotPump(Direction side) {
 
     const int reach = pumpReach(side);
     if (reach == 0) {
-        pump->stopAt(hoseMotion(side, Hose::nextCell));
+        pump->stopAt(jetMotion(side, Jet::nextCell));
         return p.after(kStubSeconds, [this] { endPump(); });
     }
     const Cell near = p.kel.cell().neighbour(side);
     pumpChara = pumpableAt(near);
-    const Hose length = pumpChara    ? Hose::nextCell
-                        : reach == 1 ? Hose::toWallBehind
-                                     : Hose::twoCells;
-    if (length == Hose::twoCells) pumpChara = pumpableAt(near.neighbour(side));
-    pump->play(hoseMotion(side, length), pumpChara ? notices::hitPump : notices::endPump);
+    const Jet length = pumpChara ? Jet::nextCell : reach == 1 ? Jet::toWallBehind : Jet::twoCells;
+    if (length == Jet::twoCells) pumpChara = pumpableAt(near.neighbour(side));
+    pump->play(jetMotion(side, length), pumpChara ? notices::hitPump : notices::endPump);
 }
 
 void effectManager::endPump() {
