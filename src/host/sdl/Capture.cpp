@@ -2,9 +2,18 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+
 #include "host/sdl/Painter.h"
 
 namespace host {
+namespace {
+
+void closeFile(std::FILE* file) {
+    std::fclose(file);
+}
+
+}  // namespace
 
 rt::Bitmap capture(rt::Screen& screen) {
     screen.compose();
@@ -24,9 +33,13 @@ rt::Bitmap capture(const rt::Frame& frame, rt::Size screenSize) {
 }
 
 void savePng(rt::Bitmap picture, const std::filesystem::path& file) {
-    if (IMG_SavePNG(surfaceOn(picture).get(), file.c_str()) != 0) {
-        throw SdlError("cannot write " + file.string());
-    }
+    // The encoder does not notice a write that fails, so the stream is asked.
+    const rt::Handle<std::FILE, closeFile> out(std::fopen(file.c_str(), "wb"));
+    const bool written =
+        out &&
+        IMG_SavePNG_RW(surfaceOn(picture).get(), SDL_RWFromFP(out.get(), SDL_FALSE), 1) == 0 &&
+        std::fflush(out.get()) == 0 && !std::ferror(out.get());
+    if (!written) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace host

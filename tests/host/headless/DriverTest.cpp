@@ -41,16 +41,13 @@ TEST_F(DriverTest, ARefusedCommandChangesNothing) {
     run("cell 6 8");
     const Json before = run("state");
     const auto time = game.runtime.milliseconds();
-    for (const char* line : {"jump",          "wait",
-                             "wait -1",       "wait nan",
-                             "wait 1s",       "tap 1",
-                             "tap 1 inf",     "cell 1 0",
-                             "cell 8 0",      "start 0",
-                             "start 21",      "start 2 dog cat",
-                             "select zeni",   "select dog",
-                             "random 1",      "seed -1",
-                             "state now",     "shot /missing/a.png",
-                             "sound 6 a.wav", "sound 7 /missing/a.wav"}) {
+    for (const char* line : {"jump",           "wait",          "wait -1",
+                             "wait nan",       "wait 1s",       "tap 1",
+                             "tap 1 inf",      "cell 1 0",      "cell 8 0",
+                             "start 0",        "start 21",      "start 2 dog cat",
+                             "select zeni",    "select dog",    "random 1",
+                             "seed -1",        "state now",     "shot /missing/a.png",
+                             "shot /dev/full", "sound 6 a.wav", "sound 7 /missing/a.wav"}) {
         EXPECT_TRUE(driver.execute(line).contains("error")) << line;
     }
     EXPECT_EQ(run("state"), before);
