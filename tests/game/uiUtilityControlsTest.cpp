@@ -153,6 +153,13 @@ TEST_F(Creators, DrawersOpenFromTheEdgeOrOnRequestAndDock) {
     EXPECT_EQ(content(), (Rect{0, 60, 320, 420}));
     fu.changeDrawersDoc(drawers, "top", false);
     EXPECT_EQ(content(), closed);
+
+    // A tap that comes before the drawer has moved at all must not leave the content covered.
+    fu.showDrawer(drawers, "left");
+    tap({200, 200});
+    EXPECT_EQ(content(), closed);
+    drag({5, 200}, {65, 200});
+    EXPECT_EQ(content().x, 100);
 }
 
 TEST_F(Creators, ATabBarAndItsScreensFollowEachOther) {

@@ -106,7 +106,7 @@ void Drawers::eTouch(Touch touch) {
 }
 
 void Drawers::grab(Point at) {
-    if (!cover_.visible) current_ = slotAtEdge(stageToLocal(at));
+    if (!open_ && !cover_.visible) current_ = slotAtEdge(stageToLocal(at));
     const bool onContent = cover_.bounds().contains(cover_.stageToLocal(at));
     if (!current_ || !onContent) return;
     grabbedAt_ = shown_.value();
