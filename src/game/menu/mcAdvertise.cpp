@@ -31,6 +31,8 @@ mcAdvertise::mcAdvertise(main& document) : m(document), t(m.runtime.scheduler) {
     const rt::PixelRect area = m.fit.adBackdrop();
     x = area.x;
     y = area.y;
+    // On a wide screen the game's view lies further right than the art, and must be covered too.
+    make<rt::Quad>(m.fit.view.right(), area.height, 0x000000);
     drawArt({area.width, area.height});
     button->setAlpha(kLockedAlpha);
     touched.connect(listening_.bind([this](rt::Touch touch) { eTouch(touch); }));

@@ -55,6 +55,13 @@ TEST(Ad, ClosesOnlyAfterThreeSecondsOnEveryScreenShapeAndEveryTime) {
     }
 }
 
+TEST(Ad, LeavesNoDeadButtonInSightOnAWideScreen) {
+    host::Session game({.size = {800, 480}});
+    loseGame(game);
+    const rt::Bitmap picture = game.picture();
+    for (int y = 0; y < 480; ++y) ASSERT_EQ(picture.at(400, y), 0xFF000000) << y;
+}
+
 TEST(Ad, ItsLinkOpensTheBrowserAndHidesItButKeepsThePage) {
     host::Session game({.size = {480, 800}});
     for (int showing = 0; showing < 2; ++showing) {
