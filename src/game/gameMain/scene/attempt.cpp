@@ -37,6 +37,7 @@ void scMain::endAttempt() {
     kel.leaveFloor();
     effect.dropShots();
     hint.hideHint();
+    endWalk();
     hideCursor();
     m.snd->removeAllSound();
 }
