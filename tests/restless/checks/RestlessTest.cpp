@@ -44,6 +44,12 @@ TEST(RestlessPlayer, NoticesEachKindOfSabotage) {
              game.cell(2, 2);
              game.scene().endAction();
          }},
+        {"after the end",
+         [](host::Session& game) {
+             game.scene().setDeath();
+             game.wait(0.1);
+             game.root.kel->body->walkTo({2, 2}, 1);
+         }},
         {"not wholly ended", [](host::Session& game) { game.root.kel->nowWalking = true; }},
         {"waits for nothing", [](host::Session& game) { game.scene().waitTap = false; }},
         {"does not swing", [](host::Session& game) { game.runtime.stopRenderer(); }},

@@ -24,17 +24,21 @@ Referee::Referee(host::Session& game) : root_(game.root) {
 
 void Referee::look() {
     const scMain* floor = root_.game.get();
-    if (!floor || floor->cleared) return;
+    if (!floor) return;
     if (!attempt_.alive()) {
+        if (floor->cleared) return;  // Play has not begun.
+        over_ = false;
         attempt_ = floor->life().watch();
         from_ = to_ = floor->kel.cell();
     }
     if (floor->kel.cell() != to_) judgeStep(*floor);
     if (floor->waitTap) judgeInput(*floor);
+    over_ = floor->cleared;
 }
 
 void Referee::judgeStep(const scMain& floor) {
     const Cell next = floor.kel.cell();
+    expect(!over_, "a step after the end of the attempt");
     const auto way = to_.directionTo(next);
     expect(way && to_.neighbour(*way) == next, "a step to a cell that is no neighbour");
     expect(!way || !floor.objects.isClosed(to_, *way), "a step through a wall");

@@ -30,6 +30,7 @@ private:
 
     const velmor::MainView& root_;
     rt::Watch attempt_;
+    bool over_ = false;
     velmor::Cell from_;  ///< The last step.
     velmor::Cell to_;
     bool mayBounce_ = false;  ///< Something stood on `to_` as the step began.

@@ -18,7 +18,7 @@ void Player::gesture() {
         {25, &Player::tapHero},      {20, &Player::selectItem},   {12, &Player::headForExit},
         {10, &Player::dragFromHero}, {8, &Player::tapAnywhere},   {4, &Player::dragAnywhere},
         {4, &Player::holdDown},      {4, &Player::letGo},         {4, &Player::leaveApp},
-        {3, &Player::openSelector},  {2, &Player::openInfo},      {1, &Player::giveUp},
+        {3, &Player::openSelector},  {2, &Player::openInfo},      {2, &Player::giveUp},
     };
     static constexpr Gesture kElsewhere[] = {
         {8, &Player::tapMenuRow},   {6, &Player::tapAnywhere}, {4, &Player::tapTwice},
