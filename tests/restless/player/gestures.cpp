@@ -135,7 +135,9 @@ void Player::openInfo() {
     hand_.tap(kInfoButton);
 }
 
+/// Mostly in the middle of an action, which goes on behind the menu.
 void Player::giveUp() {
+    tapObject();
     openInfo();
     pause();
     hand_.tap(kGiveUpButton);
