@@ -11,8 +11,12 @@ protected:
     auto standing() const {
         std::vector<bool> alive;
         for (const Chara* each : scene().charas) alive.push_back(each->alive);
+        std::vector<unsigned> heard;
+        for (const auto& [number, sound] : root.snd->snd) {
+            if (playing(number)) heard.push_back(number);
+        }
         return std::tuple(hero().cell(), scene().hp, alive, scene().objects.walls(), fires(),
-                          root.ownTreasure, unlocked, scene().waitTap);
+                          root.ownTreasure, unlocked, heard, scene().waitTap);
     }
 
     void expectWholeEnd(Cell cell) {
@@ -37,7 +41,7 @@ TEST_F(HurriedTaps, NothingPendingActsAfterADeath) {
         {"a kill", 1, {{0, 4}}, {0, 2}, 0.8},
         {"a pick-up", 1, {{2, 6}}, {4, 6}, 0.3},
         {"the turn after a swing", 10, {}, tapHero, 0.3},
-        {"a caster getting ready", 10, {{6, 8}}, {4, 8}, 0.9},
+        {"a caster getting ready", 3, {{0, 2}}, {0, 4}, 0.9},
         {"a knight drawing", 5, {{6, 6}}, {6, 4}, 0.65},
         {"a melee", 5, {{6, 6}}, {6, 4}, 1.6},
         {"a crossing", 12, {{6, 2}}, {4, 2}, 1},
@@ -47,7 +51,7 @@ TEST_F(HurriedTaps, NothingPendingActsAfterADeath) {
         {"the zapper's sight", 6, {keys::target}, {2, 2}, 0},
         {"its bomb", 6, {keys::target}, {2, 2}, 0.5},
         {"the blaster", 11, {keys::merrowin}, {2, 2}, 0},
-        {"the hose", 13, {{2, 8}, keys::puffsuit}, {6, 8}, 0},
+        {"the pump's jet", 13, {{2, 8}, keys::puffsuit}, {6, 8}, 0},
         {"a burst", 13, {{2, 8}, keys::puffsuit}, {6, 8}, 0.5},
     };
     std::optional<double> deathSeconds;
@@ -106,7 +110,9 @@ TEST_F(HurriedTaps, ARouteTappedDuringAnEffectIsNeverWalked) {
     start(1, {"potionofpower", "matokku"});
     select(keys::potionofpower);
     begin(tapHero);
-    play({{2, 6}, keys::matokku, {4, 4}});
+    begin({2, 6});
+    expectWholeEnd({2, 4});
+    play({keys::matokku, {4, 4}});
     EXPECT_FALSE(hasWall({3, 4}));
     EXPECT_TRUE(standsAt({2, 4}));
 }
@@ -118,7 +124,7 @@ TEST_F(HurriedTaps, NorIsOneThatTheCageCutOff) {
     expectWholeEnd({0, 8});
 }
 
-TEST_F(HurriedTaps, TheGoddesssMistDoesNotOpenInputDuringTheNextWalk) {
+TEST_F(HurriedTaps, TheMistOnTheHeroineDoesNotOpenInputDuringTheNextWalk) {
     start(20, {"sucubus"});
     select(keys::sucubus);
     begin({0, 8});

@@ -131,7 +131,8 @@ TEST_F(BossChain, TheEndOfABossSpellLeavesAMeleeAlone) {
     fellForm4();
     play({tapHero, tapHero, {2, 4}, tapHero, tapHero, keys::makimono});
     hurry(tapHero);
-    play({{2, 6}});
+    begin({2, 6});
+    EXPECT_NEAR(secondsUntilInput(), 8.4 * 0.4 + 14, kTimingSlack) << "nine exchanges";
     EXPECT_EQ(scene().hp, 280 - 160);
     EXPECT_TRUE(standsAt({2, 6}));
     EXPECT_EQ(object(keys::velmor6).cell(), (Cell{4, 4}));
