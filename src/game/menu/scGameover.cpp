@@ -13,6 +13,8 @@
 namespace velmor {
 namespace {
 
+constexpr std::string_view kBoardArt = "mcResult";
+
 constexpr TouchBand kTitleBand{250, 300};
 constexpr TouchBand kContinueBand{330, 380};
 constexpr TouchBand kShareBand{410, 460};
@@ -36,6 +38,8 @@ scGameover::scGameover(MainView& root) : m(root) {
     addBlackBackground(*this);
     addPaving(*this, m);
     addChild(result_);
+    // Rasterised now, the board is at hand in the frame that also has to bring up the ad.
+    m.su->newClip(kBoardArt).toBitmap();
 }
 
 void scGameover::disp() {
@@ -48,7 +52,7 @@ void scGameover::disp() {
 }
 
 void scGameover::addBoard(unsigned percent) {
-    rt::ArtClip art = m.su->newClip("mcResult");
+    rt::ArtClip art = m.su->newClip(kBoardArt);
     art.setText("txtFloor", std::to_string(m.floorNo));
     art.setText("txtGimmic", std::to_string(percent));
     rt::Image& board = result_.add(m.su->getImageFromClip(art));
