@@ -28,18 +28,18 @@ int pixels(double units) {
     return static_cast<int>(units * kScale);
 }
 
-bool isLit(rt::Point point) {
+}  // namespace
+
+rt::Rgb colorAt(rt::Point point) {
     const rt::Handle<XImage, destroyImage> image(XGetImage(display(), DefaultRootWindow(display()),
                                                            pixels(point.x), pixels(point.y), 1, 1,
                                                            AllPlanes, ZPixmap));
-    return (XGetPixel(image.get(), 0, 0) & 0xFFFFFF) != 0;
+    return XGetPixel(image.get(), 0, 0) & 0xFFFFFF;
 }
-
-}  // namespace
 
 void awaitLit(rt::Point point, bool lit) {
     const auto limit = std::chrono::steady_clock::now() + 30s;
-    while (isLit(point) != lit) {
+    while ((colorAt(point) != 0) != lit) {
         if (std::chrono::steady_clock::now() > limit) {
             throw std::runtime_error("the window does not show what it should");
         }

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "Desktop.h"
 #include "FrameLog.h"
 #include "game/gameMain/board/mapData.h"
 #include "game/gameMain/items/itemDescriptions.h"
@@ -45,7 +46,7 @@ void walkToKey(host::Session& game) {
 
 /// Every floor with all that can be opened on it, to the game-over screen at the end.
 Frames tourOfAllFloors() {
-    host::Session game;
+    host::Session game({.size = desktop::kSize});
     game.waitUntil([&] { return game.screen() == "title"; });
     FrameLog log(game);
     for (unsigned floor = 1; floor <= mapData::kFloors; ++floor) {

@@ -95,7 +95,14 @@ Load loadOfWalking(const Process& game) {
         desktop::click(kWalkEnds[++walks % 2]);
         return percentOfCore(game, kWalkTime);
     };
-    return {medianOf(kSamples, walk), game.peakMebibytes()};
+    const rt::Point goal = kWalkEnds[kSamples % 2];
+    const rt::Rgb withoutHero = desktop::colorAt(goal);
+    const double percent = medianOf(kSamples, walk);
+
+    // A game that had stood still would have been cheap.
+    std::this_thread::sleep_for(kWalkTime);
+    if (desktop::colorAt(goal) == withoutHero) throw std::runtime_error("the hero did not walk");
+    return {percent, game.peakMebibytes()};
 }
 
 std::string against(double game, double bare, const std::string& unit) {
