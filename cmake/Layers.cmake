@@ -6,6 +6,7 @@ function(velmor_add_layer target)
   list(FILTER sources EXCLUDE REGEX "/entry\\.cpp$")
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC velmor_options)
+  velmor_precompile_headers(${target})
 
   file(RELATIVE_PATH layer ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set(root ${PROJECT_BINARY_DIR}/layers/${target})

@@ -15,6 +15,10 @@ endif()
 find_package(PkgConfig REQUIRED)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local $<$<BOOL:${VELMOR_WERROR}>:-Werror>)
+# GCC 12 sees overflows inside std::string's operator+ that are not there, as its inlining varies.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 # Fused multiply-adds would make rendered sounds and replayed games differ between machines.
 add_compile_options(-ffp-contract=off)
 
@@ -30,3 +34,12 @@ endif()
 # For the programs that the build itself runs, which should be quick in every configuration.
 add_library(velmor_tool_options INTERFACE)
 target_compile_options(velmor_tool_options INTERFACE -O2)
+
+# Most of a first build goes into reading the standard headers again and again, so `target` gets
+# them precompiled, with any further arguments. Not with a compiler cache, which they would defeat.
+function(velmor_precompile_headers target)
+  if(NOT CCACHE)
+    target_precompile_headers(${target} PRIVATE <algorithm> <chrono> <filesystem> <functional>
+                              <map> <memory> <random> <set> <sstream> <variant> ${ARGN})
+  endif()
+endfunction()
