@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "runtime/Assets.h"
+#include "runtime/display/MotionClip.h"
+#include "support/FakeHost.h"
 
 namespace {
 
@@ -82,6 +84,20 @@ TEST(Mixer, StopsOneChannelOrAllThatWereStartedBefore) {
     both.stopAll();
     both.start(4, kEffect, {});
     EXPECT_THAT(mix(both, 1000), testing::Not(Each(0)));
+}
+
+TEST(Mixer, AStopOfAllSoundsSilencesAFrameSoundToo) {
+    struct : FakeHost {
+        rt::Mixer mixer;
+        rt::AudioOutput& audioOutput() override { return mixer; }
+    } host;
+    rt::Runtime runtime(host, 1);
+    rt::MotionClip clip(runtime, {{{}, &kMusic}}, 1);
+    clip.playFrom(0);
+    EXPECT_THAT(mix(host.mixer, 3000), testing::Not(Each(0)));
+    runtime.audio.stopAll();
+    mix(host.mixer, rt::Mixer::kFadeSamples);
+    EXPECT_THAT(mix(host.mixer, 3000), Each(0));
 }
 
 TEST(Mixer, PlaysNothingForABrokenSoundOrAnOffsetPastTheEnd) {
