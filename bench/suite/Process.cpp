@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,10 +33,12 @@ Process::~Process() {
     waitpid(id_, nullptr, 0);
 }
 
-void Process::run(std::vector<std::string> command) {
+double Process::run(std::vector<std::string> command) {
     int status = 0;
-    waitpid(spawn(command), &status, 0);
+    rusage usage{};
+    wait4(spawn(command), &status, 0, &usage);
     if (status != 0) throw std::runtime_error(command[0] + " failed");
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 double Process::cpuMilliseconds() const {

@@ -14,8 +14,8 @@ public:
     Process(const Process&) = delete;
     ~Process();
 
-    /// Runs a program to its end. Throws when it fails.
-    static void run(std::vector<std::string> command);
+    /// Runs a program to its end, and gives its peak memory in MiB. Throws when it fails.
+    static double run(std::vector<std::string> command);
 
     /// Of all its threads.
     double cpuMilliseconds() const;

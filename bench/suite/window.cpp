@@ -1,6 +1,7 @@
 // The real executable, played by real clicks, beside the bare loop.
 
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "Desktop.h"
@@ -109,8 +110,19 @@ std::string against(double game, double bare, const std::string& unit) {
     return figure(game, unit) + " against " + figure(bare, unit);
 }
 
-void measureLoad(Report& report, const Command& gameCommand, const Command& bareCommand) {
-    const Load bare = loadOfBareLoop(bareCommand);
+void reportMemory(Report& report, const std::string& when, double mebibytes, const Load& bare) {
+    report.atMost("Peak memory " + when + ", above the bare loop's", 60, mebibytes - bare.mebibytes,
+                  "MiB", against(mebibytes, bare.mebibytes, "MiB"));
+}
+
+double mebibytesOfPerfectRun(Command command) {
+    const std::set<std::filesystem::path> scripts(
+        std::filesystem::directory_iterator(VELMOR_PERFECT_RUN), {});
+    command.insert(command.end(), scripts.begin(), scripts.end());
+    return Process::run(command);
+}
+
+void measureLoad(Report& report, const Command& gameCommand, const Load& bare) {
     desktop::awaitLit(kOnBoard, false);
     const Process game(gameCommand);
     desktop::awaitLit(kOnBoard);
@@ -120,8 +132,7 @@ void measureLoad(Report& report, const Command& gameCommand, const Command& bare
     const Load play = loadOfWalking(game);
     report.atMost("CPU while walking, over the bare loop's", 1.25, play.percent / bare.percent, "×",
                   against(play.percent, bare.percent, "%"));
-    report.atMost("Peak memory, above the bare loop's", 60, play.mebibytes - bare.mebibytes, "MiB",
-                  against(play.mebibytes, bare.mebibytes, "MiB"));
+    reportMemory(report, "on floor 1", play.mebibytes, bare);
 
     desktop::hideWindow("Velmor");
     report.atMost("CPU when minimised, with the music playing", 2, idlePercent(game), "%");
@@ -153,7 +164,10 @@ void measureWindow(Report& report) {
     const Command bare{VELMOR_BARE_LOOP, width, height, quads};
 
     measureLaunch(report, game, bare);
-    measureLoad(report, game, bare);
+    const Load bareLoad = loadOfBareLoop(bare);
+    measureLoad(report, game, bareLoad);
+    reportMemory(report, "of a whole game",
+                 mebibytesOfPerfectRun({VELMOR_WHOLE_GAME, width, height}), bareLoad);
 }
 
 }  // namespace bench

@@ -7,6 +7,9 @@ namespace host {
 namespace {
 
 constexpr int kVerticesPerQuad = 4;
+
+/// Uploading a sheet again is cheap, while keeping all that were ever drawn doubles their memory.
+constexpr int kFramesKeptUnused = 300;
 using Corners = std::span<SDL_Vertex, kVerticesPerQuad>;
 
 SDL_Rect clipOf(const rt::DrawList::Batch& batch, SDL_Rect area, int scale) {
@@ -75,12 +78,19 @@ void coverQuads(std::vector<int>& indices, std::size_t quadCount) {
 }  // namespace
 
 void Painter::paint(const rt::Frame& frame) {
-    std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+    dropStaleTextures();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     paintStage(frame);
     SDL_Rect screen{};
     SDL_RenderGetViewport(renderer_, &screen);
     submit(frame.overlay, {0, 0, screen.w, screen.h}, 1);
+}
+
+void Painter::dropStaleTextures() {
+    for (auto& [sheet, upload] : textures_) ++upload.unusedFrames;
+    std::erase_if(textures_, [](const auto& entry) {
+        return entry.first.expired() || entry.second.unusedFrames > kFramesKeptUnused;
+    });
 }
 
 void Painter::forgetTextures() {
@@ -136,7 +146,8 @@ SDL_Texture* Painter::canvas(rt::Size size) {
 
 SDL_Texture* Painter::textureOf(const std::shared_ptr<const rt::Bitmap>& sheet) {
     if (!sheet) return nullptr;
-    TextureHandle& texture = textures_[sheet];
+    auto& [texture, unusedFrames] = textures_[sheet];
+    unusedFrames = 0;
     if (texture) return texture.get();
     texture.reset(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
                                     sheet->width(), sheet->height()));

@@ -23,6 +23,12 @@ public:
     void forgetTextures();
 
 private:
+    struct Upload {
+        TextureHandle texture;
+        int unusedFrames = 0;
+    };
+
+    void dropStaleTextures();
     void paintStage(const rt::Frame& frame);
     /// Draws the list enlarged by `scale` from the corner of `area`, and cut at its edges.
     void submit(const rt::DrawList& list, SDL_Rect area, int scale);
@@ -31,7 +37,7 @@ private:
     SDL_Texture* textureOf(const std::shared_ptr<const rt::Bitmap>& sheet);
 
     SDL_Renderer* renderer_;
-    std::map<std::weak_ptr<const rt::Bitmap>, TextureHandle, std::owner_less<>> textures_;
+    std::map<std::weak_ptr<const rt::Bitmap>, Upload, std::owner_less<>> textures_;
     TextureHandle canvas_;
     rt::Size canvasSize_;
     std::vector<SDL_Vertex> vertices_;

@@ -22,7 +22,9 @@ Argb over(Argb top, Argb bottom) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Argb fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(index(0, height_), fill) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(index(0, height_)) {
+    if (fill != 0) std::ranges::fill(pixels_, fill);
+}
 
 PixelRect Bitmap::clipped(PixelRect rect) const {
     const int x = std::max(rect.x, 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Geometry.h"
+#include "runtime/display/ZeroedAllocator.h"
 
 namespace rt {
 
@@ -40,7 +41,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Argb> pixels_;
+    std::vector<Argb, ZeroedAllocator<Argb>> pixels_;
 };
 
 }  // namespace rt

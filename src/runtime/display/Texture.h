@@ -6,7 +6,7 @@
 
 namespace rt {
 
-/// A region of a picture that never changes again. Copies share the pixels; the host keeps its
+/// A region of a picture that never changes again. Copies share the pixels; a host may keep a
 /// GPU copy for as long as any of them lives.
 struct Texture {
     std::shared_ptr<const Bitmap> sheet;
