@@ -29,7 +29,12 @@ void removeAllAround(pugi::xml_node kept) {
 
 }  // namespace
 
-Artwork::Artwork(std::string_view name) : document_(svg::load(std::string(name) + ".svg")) {
+Artwork::Artwork(std::string_view name) : Artwork(svg::load(std::string(name) + ".svg")) {}
+
+Artwork::Artwork(std::string_view name, std::string_view svgText)
+    : Artwork(svg::load(std::string(name) + ".svg", svgText)) {}
+
+Artwork::Artwork(pugi::xml_document document) : document_(std::move(document)) {
     for (const pugi::xpath_node& found : document_.select_nodes("//*[@id or @data-name]")) {
         children_.emplace(svg::nameOf(found.node()));
     }
@@ -59,7 +64,10 @@ Artwork::View Artwork::render(const Names& hidden, const std::string& only) cons
     }
     std::ostringstream text;
     shown.save(text, "", pugi::format_raw | pugi::format_no_declaration);
-    return {decodePicture(text.view()), svg::readTextAreas(shown)};
+    // The rasteriser rounds a fractional size up; the clip is cut to its whole pixels.
+    Bitmap shapes(size().width, size().height);
+    shapes.copy(decodePicture(text.view()), 0, 0);
+    return {std::move(shapes), svg::readTextAreas(shown)};
 }
 
 }  // namespace rt

@@ -22,7 +22,10 @@ public:
 
     /// From the asset "clips/<name>.svg". Throws `std::runtime_error` when it is malformed.
     explicit Artwork(std::string_view name);
+    /// From SVG text, which may refer to the embedded files as the assets can.
+    Artwork(std::string_view name, std::string_view svgText);
 
+    /// The width and height that the file states, with their fractions cut.
     Size size() const;
     bool hasChild(std::string_view name) const { return children_.contains(name); }
     /// In the order of the file.
@@ -32,6 +35,7 @@ public:
     const View& view(const Names& hidden, const std::string& only = {}) const;
 
 private:
+    explicit Artwork(pugi::xml_document document);
     View render(const Names& hidden, const std::string& only) const;
 
     pugi::xml_document document_;

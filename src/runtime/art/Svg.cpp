@@ -12,8 +12,11 @@
 namespace rt::svg {
 namespace {
 
-pugi::xml_document parse(const std::string& file) {
-    const std::string_view text = findAsset("clips/" + file).value_or("");
+std::string_view asset(const std::string& file) {
+    return findAsset("clips/" + file).value_or("");
+}
+
+pugi::xml_document parse(const std::string& file, std::string_view text) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) throw std::runtime_error(file + ": " + result.description());
@@ -50,7 +53,7 @@ private:
     }
 
     pugi::xml_node find(const std::string& file, const std::string& id) {
-        if (!files_.contains(file)) files_.emplace(file, parse(file));
+        if (!files_.contains(file)) files_.emplace(file, parse(file, asset(file)));
         const pugi::xml_node found = files_.at(file).find_node(
             [&](pugi::xml_node node) { return node.attribute("id").value() == id; });
         if (!found) throw std::runtime_error(file + " has no #" + id);
@@ -123,7 +126,11 @@ private:
 }  // namespace
 
 pugi::xml_document load(const std::string& file) {
-    pugi::xml_document document = parse(file);
+    return load(file, asset(file));
+}
+
+pugi::xml_document load(const std::string& file, std::string_view text) {
+    pugi::xml_document document = parse(file, text);
     document.document_element().remove_child("defs");
     UseExpander().expandBelow(document, file);
     return document;

@@ -10,6 +10,8 @@ namespace rt::svg {
 /// The asset "clips/<file>", with a copy in place of every `<use>` and without its `<defs>`.
 /// Throws `std::runtime_error` when it, or something that it uses, is missing or malformed.
 pugi::xml_document load(const std::string& file);
+/// The same for `text`, written as if it were the asset "clips/<file>".
+pugi::xml_document load(const std::string& file, std::string_view text);
 
 /// Empty for an element that is no named child.
 std::string_view nameOf(pugi::xml_node element);

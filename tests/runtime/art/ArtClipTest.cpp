@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/art/Artwork.h"
 
 namespace rt {
 namespace {
@@ -42,6 +43,15 @@ TEST(ArtClip, CutsOutAChildWithoutWhatLiesBehindIt) {
     EXPECT_EQ(at, (Point{40, 410}));
     EXPECT_EQ((Size{bitmap.width(), bitmap.height()}), (Size{240, 50}));
     EXPECT_EQ(bitmap.at(0, 0) >> 24, 0u);
+}
+
+TEST(ArtClip, HasTheWholePixelsOfItsStatedSize) {
+    // The square runs past the edges, so a clip that was scaled to fit would not be cut by them.
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300.7" height="100.2">
+        <rect x="0" y="0" width="400" height="200" fill="#FF0000"/></svg>)";
+    const Bitmap bitmap = ArtClip(std::make_shared<const Artwork>("cut", svg)).toBitmap();
+    EXPECT_EQ((Size{bitmap.width(), bitmap.height()}), (Size{300, 100}));
+    EXPECT_EQ(bitmap.at(299, 99), 0xFFFF0000u);
 }
 
 TEST(ArtClip, RefusesNamesThatTheArtLacks) {
