@@ -46,7 +46,8 @@ public:
     virtual std::filesystem::path dataFolder() const = 0;
     virtual AudioOutput& audioOutput() = 0;
 
-    /// Shows the address in the system browser; false when that cannot be done.
+    /// Shows the address, always an http or https one, in the system browser; false when that
+    /// cannot be done.
     virtual bool openUrl(const std::string& url) = 0;
 
     /// Null where game services are not supported. A platform that has none of its own gets

@@ -1,5 +1,7 @@
 #include "runtime/Runtime.h"
 
+#include "runtime/codec/Uri.h"
+
 namespace rt {
 
 Runtime::Runtime(Host& platform, std::uint32_t seed)
@@ -23,7 +25,13 @@ void Runtime::stopRenderer() {
 }
 
 void Runtime::openUrl(const std::string& url) {
-    if (!host.openUrl(url)) host.log("cannot open the browser for " + url);
+    // What an ad page links to comes from outside; another scheme could open a local file, and an
+    // address that begins with "-" would be read as an option of the browser's launcher.
+    if (!isWebAddress(url)) {
+        host.log("not opening " + url + ": only http and https addresses go to the browser");
+    } else if (!host.openUrl(url)) {
+        host.log("cannot open the browser for " + url);
+    }
 }
 
 void Runtime::discard(DisplayObject& object) {

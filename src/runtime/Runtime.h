@@ -39,7 +39,8 @@ public:
     void startRenderer();
     void stopRenderer();
 
-    /// A failure is one log line.
+    /// Opens only http and https addresses. A failure, or an address of another kind, is one log
+    /// line.
     void openUrl(const std::string& url);
 
     /// Takes the object off the display now and frees it when the current event is over, so it is

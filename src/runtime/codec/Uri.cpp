@@ -1,6 +1,7 @@
 #include "runtime/codec/Uri.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -92,6 +93,15 @@ std::string UrlVariables::toString() const {
         body += percentEncode(key, kFormSafe) + '=' + percentEncode(value, kFormSafe);
     }
     return body;
+}
+
+bool isWebAddress(std::string_view address) {
+    const auto startsWith = [address](std::string_view scheme) {
+        return address.size() >= scheme.size() &&
+               std::ranges::equal(address.substr(0, scheme.size()), scheme, {},
+                                  [](unsigned char c) { return std::tolower(c); });
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 }  // namespace rt

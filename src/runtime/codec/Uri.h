@@ -16,6 +16,10 @@ std::string encodeUri(std::string_view text);
 /// Undoes percent escapes, except those of reserved signs. A malformed escape stays as it is.
 std::string decodeUri(std::string_view text);
 
+/// Whether the address begins with "http://" or "https://", in any case: the only kind that may
+/// leave the app for the browser.
+bool isWebAddress(std::string_view address);
+
 /// Ordered pairs of the form "key=value&key=value".
 class UrlVariables {
 public:

@@ -73,6 +73,25 @@ TEST(Ad, ItsLinkOpensTheBrowserAndHidesItButKeepsThePage) {
     }
 }
 
+TEST(Ad, ItsLinkReachesTheBrowserOnlyAsAWebAddress) {
+    const std::pair<std::string, bool> links[] = {
+        {"https://example.com/a?b=c", true}, {"HTTP://example.com/", true},
+        {"file:///etc/passwd", false},       {"--help", false},
+        {"javascript:alert(1)", false},      {"httpx://example.com/", false},
+        {"/assets/other.html", false},       {"", false},
+    };
+    for (const auto& [link, opens] : links) {
+        host::Session game;
+        loseGame(game);
+        rt::LocationChange change{link};
+        game.app.banner300x250->webView.locationChanging.emit(change);
+        EXPECT_TRUE(change.cancelled) << link;
+        EXPECT_EQ(game.host.opened, opens ? std::vector{link} : std::vector<std::string>{}) << link;
+        EXPECT_EQ(game.host.logged.size(), opens ? 0U : 1U) << link;
+        EXPECT_TRUE(game.overlays().empty()) << link;
+    }
+}
+
 TEST(Ad, AMissingPageLeavesAnEmptyViewThatCanBeClosed) {
     host::Session game({}, on("toaster"));
     loseGame(game);
