@@ -4,12 +4,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <map>
 #include <string>
 #include <system_error>
 
-/// A web server without a thread. It answers a post with the post's own body, and with the status
-/// that the path names, such as "/404".
+/// A web server without a thread. It answers a post with the status that the path names, such
+/// as "/404", and with the post's own body; or with that many bytes for "/200/1000", and without
+/// declaring their length for "/200/1000/undeclared".
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -24,7 +26,7 @@ public:
     }
     LoopbackServer(const LoopbackServer&) = delete;
     ~LoopbackServer() {
-        for (const auto& [connection, request] : requests_) close(connection);
+        for (const auto& [connection, exchange] : exchanges_) close(connection);
         close(listener_);
     }
 
@@ -34,28 +36,65 @@ public:
     /// Does what can be done without waiting.
     void serve() {
         for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;) {
-            requests_[connection];
+            exchanges_[connection];
         }
-        for (auto& [connection, request] : requests_) {
-            char bytes[4096];
-            const auto count = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT);
-            if (count > 0) answerIfWhole(connection, request.append(bytes, count));
+        for (auto& [connection, exchange] : exchanges_) {
+            char bytes[65536];
+            for (ssize_t count;
+                 (count = recv(connection, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;) {
+                exchange.request.append(bytes, count);
+            }
+            if (!exchange.answered) answerIfWhole(exchange);
+            sendWhatFits(connection, exchange);
         }
     }
 
 private:
-    void answerIfWhole(int connection, const std::string& request) {
+    struct Exchange {
+        std::string request;
+        bool answered = false;
+        std::string output;  ///< What is still to be sent.
+        bool closing = false;
+    };
+
+    void answerIfWhole(Exchange& exchange) {
+        const std::string& request = exchange.request;
         const std::size_t headEnd = request.find("\r\n\r\n");
         if (headEnd == request.npos) return;
-        const std::string body = request.substr(headEnd + 4);
-        const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
-        if (request.find(length) == request.npos) return;
-        const std::string status = request.substr(std::string_view("POST /").size(), 3);
-        const std::string response = "HTTP/1.1 " + status + " X\r\n" + length + "\r\n" + body;
-        send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+        std::string body = request.substr(headEnd + 4);
+        if (request.find("Content-Length: " + std::to_string(body.size()) + "\r\n") ==
+            request.npos) {
+            return;
+        }
+        const std::string path = request.substr(0, request.find(' ', 5)).substr(5);
+        const std::string status = path.substr(1, 3);
+        const std::string_view sizeText = path.size() > 5 ? std::string_view(path).substr(5) : "";
+        std::size_t size = 0;
+        if (std::from_chars(sizeText.begin(), sizeText.end(), size).ec == std::errc()) {
+            body.assign(size, 'x');
+        }
+        exchange.closing = path.ends_with("/undeclared");
+        const std::string length = exchange.closing
+                                       ? "Connection: close\r\n"
+                                       : "Content-Length: " + std::to_string(body.size()) + "\r\n";
+        exchange.output = "HTTP/1.1 " + status + " X\r\n" + length + "\r\n" + body;
+        exchange.answered = true;
         ++answered;
     }
 
+    static void sendWhatFits(int connection, Exchange& exchange) {
+        while (!exchange.output.empty()) {
+            const auto sent = send(connection, exchange.output.data(), exchange.output.size(),
+                                   MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent <= 0) {
+                if (errno != EAGAIN && errno != EWOULDBLOCK) exchange.output.clear();
+                return;
+            }
+            exchange.output.erase(0, sent);
+        }
+        if (exchange.closing) shutdown(connection, SHUT_WR);
+    }
+
     int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    std::map<int, std::string> requests_;
+    std::map<int, Exchange> exchanges_;
 };

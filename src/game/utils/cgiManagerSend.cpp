@@ -16,7 +16,7 @@ void cgiManager::send(std::string requestId, const std::string& address,
         const std::string text = escape ? encodeSign(texts[i]) : texts[i];
         form.add("d" + std::to_string(i), uriEncode ? rt::encodeUri(text) : text);
     }
-    rt::postForm(p.runtime.scheduler, address, form, life_,
+    rt::postForm(p.runtime.scheduler, p.runtime.host, address, form, life_,
                  [this, id = std::move(requestId)](std::string response) {
                      returnCgi.emit(id, std::move(response));
                  });

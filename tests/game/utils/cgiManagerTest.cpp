@@ -4,6 +4,7 @@
 
 #include "host/headless/Session.h"
 #include "runtime/codec/Uri.h"
+#include "runtime/net/FormPost.h"
 #include "support/LoopbackServer.h"
 #include "support/eventually.h"
 
@@ -62,6 +63,44 @@ TEST(FormSender, ReportsEachSuccessUnderItsIdAndNoFailure) {
 
     cgi.send("still in flight at the end", server.address + "/200", {});
     game.wait(0.1);
+}
+
+TEST(FormSender, GivesUpOnAnAnswerBeyondItsLimitAndLogsEachFailure) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    host::Session game;
+    LoopbackServer server;
+    cgiManager& cgi = *game.root.cgi;
+    std::map<std::string, std::size_t> answers;
+    cgi.returnCgi.connect(game.root.life().bind(
+        [&](const std::string& id, const std::string& body) { answers[id] = body.size(); }));
+
+    const std::string limit = std::to_string(rt::kLargestFormAnswer);
+    const std::string beyond = std::to_string(rt::kLargestFormAnswer + 1);
+    const std::pair<std::string, bool> paths[] = {
+        {"/200/" + limit, true},
+        {"/200/" + beyond, false},
+        {"/200/" + limit + "/undeclared", true},
+        {"/200/" + beyond + "/undeclared", false},
+        {"/503", false},
+    };
+    for (const auto& [path, taken] : paths) cgi.send(path, server.address + path, {});
+    ASSERT_TRUE(eventually([&] {
+        server.serve();
+        game.wait(0.1);
+        return answers.size() + game.host.logged.size() >= std::size(paths);
+    }));
+    game.wait(1);
+
+    for (const auto& [path, taken] : paths) {
+        EXPECT_EQ(answers.contains(path), taken) << path;
+        if (taken) {
+            EXPECT_EQ(answers[path], rt::kLargestFormAnswer) << path;
+        }
+        const auto mentions = [&](const std::string& line) {
+            return line.starts_with("the form post to " + server.address + path + " failed: ");
+        };
+        EXPECT_EQ(std::ranges::count_if(game.host.logged, mentions), taken ? 0 : 1) << path;
+    }
 }
 
 }  // namespace
