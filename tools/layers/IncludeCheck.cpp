@@ -1,0 +1,116 @@
+#include "layers/IncludeCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace velmor::layers {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The headers of C++20, among them the <cname> forms of the C library's, between blanks.
+constexpr std::string_view kStandardHeaders =
+    " algorithm any array atomic barrier bit bitset charconv chrono compare complex concepts"
+    " condition_variable coroutine deque exception execution filesystem format forward_list"
+    " fstream functional future initializer_list iomanip ios iosfwd iostream istream iterator"
+    " latch limits list locale map memory memory_resource mutex new numbers numeric optional"
+    " ostream queue random ranges ratio regex scoped_allocator semaphore set shared_mutex"
+    " source_location span sstream stack stdexcept stop_token streambuf string string_view"
+    " syncstream system_error thread tuple type_traits typeindex typeinfo unordered_map"
+    " unordered_set utility valarray variant vector version"
+    " cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal cstdarg"
+    " cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype ";
+
+bool isSource(const fs::path& file) {
+    return file.extension() == ".h" || file.extension() == ".cpp";
+}
+
+/// What a layer may include besides the standard library.
+using Sees = std::vector<std::string>;
+
+/// One `#include` line.
+struct Include {
+    std::string header;  ///< As written between the quotes or angle brackets.
+    int line;
+};
+
+/// Takes `word` off the front of `text`, after blanks.
+bool take(std::string_view& text, std::string_view word) {
+    while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
+    if (!text.starts_with(word)) return false;
+    text.remove_prefix(word.size());
+    return true;
+}
+
+/// The header that the line includes, if it is an `#include` line.
+std::optional<std::string> includedHeader(std::string_view line) {
+    if (!take(line, "#") || !take(line, "include")) return std::nullopt;
+    const char close = take(line, "<") ? '>' : take(line, "\"") ? '"' : '\0';
+    const std::size_t end = close ? line.find(close) : line.npos;
+    if (end == line.npos) return std::nullopt;
+    return std::string(line.substr(0, end));
+}
+
+std::vector<Include> readIncludes(std::istream& source) {
+    std::vector<Include> includes;
+    int number = 0;
+    for (std::string line; std::getline(source, line);) {
+        ++number;
+        if (auto header = includedHeader(line)) includes.push_back({std::move(*header), number});
+    }
+    return includes;
+}
+
+bool isStandardHeader(std::string_view header) {
+    return !header.empty() && header.find(' ') == header.npos &&
+           kStandardHeaders.find(" " + std::string(header) + " ") != kStandardHeaders.npos;
+}
+
+bool sees(const Sees& seen, std::string_view header) {
+    return std::ranges::any_of(seen, [header](std::string_view name) {
+        return name.ends_with('/') ? header.starts_with(name) : header == name;
+    });
+}
+
+/// False when a source includes what it may not see.
+bool checkLayer(const fs::path& folder, const Sees& seen, std::ostream& messages) {
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && isSource(entry.path())) sources.push_back(entry.path());
+    }
+    std::ranges::sort(sources);
+    bool clean = true;
+    for (const fs::path& source : sources) {
+        std::ifstream text(source);
+        for (const auto& [header, line] : readIncludes(text)) {
+            if (isStandardHeader(header) || sees(seen, header)) continue;
+            messages << source.string() << ':' << line << ": " << header << " is not for "
+                     << folder.filename().string() << '\n';
+            clean = false;
+        }
+    }
+    return clean;
+}
+
+}  // namespace
+
+int runCheck(const std::vector<std::string>& arguments, std::ostream& messages) {
+    if (arguments.empty()) {
+        messages << "Usage: velmor-layers FOLDER HEADER...\n"
+                    "Reports each header included below FOLDER that is neither of the standard\n"
+                    "library nor a HEADER. A HEADER that ends in / stands for all below it.\n";
+        return EXIT_FAILURE;
+    }
+    try {
+        const Sees seen(arguments.begin() + 1, arguments.end());
+        return checkLayer(arguments[0], seen, messages) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        messages << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace velmor::layers
