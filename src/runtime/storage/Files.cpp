@@ -1,37 +1,88 @@
 #include "runtime/storage/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-
-#include "runtime/Handle.h"
+#include <random>
+#include <utility>
 
 namespace rt {
 namespace fs = std::filesystem;
 namespace {
 
-void close(std::FILE* file) {
-    std::fclose(file);
+std::error_code lastError() {
+    return {errno, std::generic_category()};
 }
 
-std::error_code writeAndSync(const fs::path& path, std::string_view contents) {
-    const Handle<std::FILE, close> file(std::fopen(path.c_str(), "wb"));
-    const bool written =
-        file && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
-        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+/// Owns a file descriptor.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// A new file beside `file` that no other writer uses, in this process or another, so that no one
+/// truncates or renames it under its writer. Whatever stands at a name already, a link included,
+/// is left alone and another name is tried. `draft` is set only when there is one.
+Descriptor createDraft(const fs::path& file, fs::path& draft) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path name =
+            file.string() + ".new-" + std::to_string(getpid()) + '-' + std::to_string(random());
+        Descriptor descriptor(
+            ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (descriptor) {
+            draft = std::move(name);
+            return descriptor;
+        }
+        if (errno != EEXIST) break;
+    }
+    return Descriptor();
+}
+
+std::error_code writeAll(const Descriptor& descriptor, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(descriptor.get(), contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) return lastError();
+        if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return fsync(descriptor.get()) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code writeDraft(const fs::path& file, std::string_view contents, fs::path& draft) {
+    const Descriptor descriptor = createDraft(file, draft);
+    return descriptor ? writeAll(descriptor, contents) : lastError();
+}
+
+/// Makes the renames in a folder outlast a power cut.
+std::error_code syncFolder(const fs::path& folder) {
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return descriptor && fsync(descriptor.get()) == 0 ? std::error_code() : lastError();
 }
 
 }  // namespace
 
 std::error_code replaceFile(const fs::path& file, std::string_view contents) {
-    const fs::path draft = file.string() + ".new";
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    if (!error) error = writeAndSync(draft, contents);
+    fs::path draft;
+    if (!error) error = writeDraft(file, contents, draft);
     if (!error) fs::rename(draft, file, error);
-    if (std::error_code ignored; error) fs::remove(draft, ignored);
-    return error;
+    if (std::error_code ignored; error) {
+        if (!draft.empty()) fs::remove(draft, ignored);
+        return error;
+    }
+    return syncFolder(file.parent_path());
 }
 
 fs::path setAside(const fs::path& file) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include "runtime/storage/TemporaryFolder.h"
 #include "support/FakeHost.h"
@@ -14,7 +17,8 @@ namespace {
 class LocalStoreTest : public testing::Test {
 protected:
     LocalStoreTest() { host.folder = folder.path(); }
-    rt::LocalStore open() { return {host, "test", {{"count", 0U}, {"flag", false}}}; }
+    rt::LocalStore open(FakeHost& on) { return {on, "test", {{"count", 0U}, {"flag", false}}}; }
+    rt::LocalStore open() { return open(host); }
 
     rt::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "test.json";
@@ -86,6 +90,36 @@ TEST_F(LocalStoreTest, KeepsTheOldValuesWhenKilledInTheMiddleOfAWrite) {
     EXPECT_EXIT(dieWriting(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(open().get<std::uint32_t>("count"), 1U);
     EXPECT_TRUE(host.logged.empty());
+}
+
+TEST_F(LocalStoreTest, TwoWritersAtOnceLeaveAWholeStoreAndNoDraft) {
+    open().flush();
+    std::atomic<int> writing = 2;
+    const auto writer = [&](FakeHost& own) {
+        rt::LocalStore store = open(own);
+        for (unsigned count = 1; count <= 300; ++count) store.set("count", count);
+        --writing;
+    };
+    // Each its own host, as the log is no one's to share.
+    FakeHost first = host, second = host;
+    std::jthread one(writer, std::ref(first)), two(writer, std::ref(second));
+
+    int broken = 0;
+    do {
+        const auto json = nlohmann::json::parse(readFile(file), nullptr, false);
+        if (!json.is_object() || !json.contains("values") || !json["values"].is_object()) ++broken;
+    } while (writing > 0);
+    one.join();
+    two.join();
+    EXPECT_EQ(broken, 0);
+    EXPECT_TRUE(first.logged.empty());
+    EXPECT_TRUE(second.logged.empty());
+    EXPECT_EQ(open().get<std::uint32_t>("count"), 300U);
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.push_back(entry.path());
+    }
+    EXPECT_EQ(left, std::vector{file});
 }
 
 }  // namespace
