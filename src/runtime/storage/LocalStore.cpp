@@ -27,8 +27,7 @@ std::optional<LocalStore::Value> toValue(const Json& json) {
 std::optional<LocalStore::Values> toValues(const Json& json, const LocalStore::Values& firstRun) {
     if (!json.is_object()) return std::nullopt;
     const auto stored = json.find(kValuesKey);
-    if (stored == json.end()) return firstRun;
-    if (!stored->is_object()) return std::nullopt;
+    if (stored == json.end() || !stored->is_object()) return std::nullopt;
 
     LocalStore::Values values;
     for (const auto& [key, item] : stored->items()) {

@@ -18,8 +18,9 @@ public:
     using Value = std::variant<bool, std::uint32_t, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// `firstRun` is what a new store holds. A file in which one of its keys has a value of
-    /// another type counts as unreadable.
+    /// `firstRun` is what a store holds when it has no file yet. A file that is not a JSON object
+    /// with an object under "values", or in which one of `firstRun`'s keys has a value of another
+    /// type, counts as unreadable.
     LocalStore(Host& host, std::string_view name, Values firstRun);
 
     /// Zero, false or empty for a key that is missing.

@@ -72,6 +72,23 @@ TEST_F(LocalGameServicesTest, MarksWhatAnEarlierRunUnlockedUnlessItsFileIsUnread
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "achievements.json.unreadable-1"));
 }
 
+TEST_F(LocalGameServicesTest, SetsAsideAFileOfAnotherShapeAndKeepsUnlockingAfresh) {
+    const std::size_t unmarked = quadsOfView();
+    const auto file = folder.path() / "achievements.json";
+    for (std::size_t number = 1; const std::string contents : {"{}", R"({"id1": true})"}) {
+        SCOPED_TRACE(contents);
+        writeFile(file, contents);
+        restart();
+        EXPECT_EQ(quadsOfView(), unmarked);
+        EXPECT_EQ(host.logged.size(), number);
+        EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(number++)), contents);
+
+        services->unlock("id4");
+        restart();
+        EXPECT_EQ(quadsOfView(), unmarked + 1);
+    }
+}
+
 TEST_F(LocalGameServicesTest, ViewTurnsPagesAndTakesEveryTouchUntilItIsClosed) {
     int reachedGame = 0;
     runtime.screen.stage.touched.connect(life.bind([&](rt::Touch) { ++reachedGame; }));

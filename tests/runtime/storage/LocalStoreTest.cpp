@@ -51,7 +51,15 @@ TEST_F(LocalStoreTest, SetsEveryUnreadableFileAsideAndStartsAfresh) {
         std::string("\xFF\0\xFE", 3),
         std::string(100'000, '['),
         "[1]",
+        "[]",
+        R"("text")",
+        "null",
+        "{}",
+        R"({"other": 1})",
+        R"({"value": {"flag": true}})",
         R"({"values": 3})",
+        R"({"values": null})",
+        R"({"values": [true]})",
         R"({"values": {"flag": true, "count": "3"}})",
         R"({"values": {"flag": 1}})",
         R"({"values": {"flag": true, "count": -1}})",
@@ -62,8 +70,10 @@ TEST_F(LocalStoreTest, SetsEveryUnreadableFileAsideAndStartsAfresh) {
         writeFile(file, contents);
         open().flush();
         EXPECT_FALSE(open().get<bool>("flag"));
+        EXPECT_NE(readFile(file).find(R"("count": 0)"), std::string::npos);
         EXPECT_EQ(host.logged.size(), number);
         const std::string aside = file.string() + ".unreadable-" + std::to_string(number++);
+        EXPECT_NE(host.logged.back().find(aside), std::string::npos);
         EXPECT_TRUE(std::filesystem::exists(aside));
         EXPECT_EQ(readFile(aside), contents);
     }
