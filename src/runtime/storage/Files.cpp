@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <random>
+#include <atomic>
 #include <utility>
 
 namespace rt {
@@ -35,10 +35,12 @@ private:
 /// truncates or renames it under its writer. Whatever stands at a name already, a link included,
 /// is left alone and another name is tried. `draft` is set only when there is one.
 Descriptor createDraft(const fs::path& file, fs::path& draft) {
-    std::random_device random;
+    // The process tells writers in other processes apart, and the count those in this one. A name
+    // taken by a draft that a killed process left is passed over.
+    static std::atomic<unsigned> drafts = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path name =
-            file.string() + ".new-" + std::to_string(getpid()) + '-' + std::to_string(random());
+            file.string() + ".new-" + std::to_string(getpid()) + '-' + std::to_string(drafts++);
         Descriptor descriptor(
             ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666));
         if (descriptor) {
