@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::size_t kMostPatterns = 99;
 constexpr std::size_t kMostMotions = 99;
-constexpr std::size_t kMostFrames = 20;
 
 int wholeNumber(std::string_view text) {
     int value = 0;

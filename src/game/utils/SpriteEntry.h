@@ -11,6 +11,9 @@ namespace velmor {
 
 class cgiManager;
 
+/// The catalogue reads no more frames of one motion; the others are never shown.
+inline constexpr std::size_t kMostFrames = 20;
+
 /// What one entry string of the sprite table says.
 struct SpriteEntry {
     std::string name;

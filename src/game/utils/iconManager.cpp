@@ -1,31 +1,16 @@
 #include "game/utils/iconManager.h"
 
-#include <bit>
 #include <ranges>
 
 #include "game/MainView.h"
 #include "game/uiUtility.h"
 #include "game/utils/SpriteEntry.h"
+#include "game/utils/atlasLayout.h"
 #include "game/utils/sndManager.h"
 #include "runtime/Assets.h"
 
 namespace velmor {
 namespace {
-
-constexpr rt::Size kThumbnailAtlasSize{2048, 1024};
-constexpr int kThumbnailPadding = 2;
-
-/// One row of frames, folded until it is narrow enough, in powers of two.
-rt::Size motionAtlasSize(int frames, rt::Size frame) {
-    constexpr int kSmallest = 8;
-    constexpr int kLargest = 2048;
-    rt::Size size{frames * frame.width, frame.height};
-    while (size.width > kLargest) size = {size.width / 2, size.height * 2};
-    const auto side = [&](int length) {
-        return static_cast<int>(std::bit_ceil<unsigned>(std::clamp(length, kSmallest, kLargest)));
-    };
-    return {side(size.width), side(size.height)};
-}
 
 /// One picture for each distinct frame name.
 std::vector<rt::NamedBitmap> drawFrames(const SpriteEntry& entry, int dot) {
@@ -49,7 +34,7 @@ std::vector<rt::NamedBitmap> drawFrames(const SpriteEntry& entry, int dot) {
 iconManager::iconManager(MainView& root, int pixelsPerDot)
     : m(root), dotSize(pixelsPerDot), rawData(builtInEntries()) {
     for (const std::string_view entry : rawData) registData(entry);
-    atlasThumbnail = rt::TextureAtlas(bmpThumbnail, kThumbnailAtlasSize, kThumbnailPadding);
+    atlasThumbnail = rt::TextureAtlas(bmpThumbnail, kThumbnailAtlas.size, kThumbnailAtlas.padding);
     m.initPhase = 2;
 }
 
@@ -69,10 +54,11 @@ void iconManager::registData(std::string_view text) {
     if (entry.motions.empty()) return;
 
     const auto frames = drawFrames(entry, dotSize);
-    const rt::Size size = motionAtlasSize(static_cast<int>(frames.size()),
+    const AtlasLayout atlas = motionAtlas(static_cast<int>(frames.size()),
                                           {entry.width * dotSize, entry.height * dotSize});
-    data.push_back({entry.name, std::move(entry.motions), rt::TextureAtlas(frames, size, 0),
-                    entry.width, entry.height});
+    data.push_back({entry.name, std::move(entry.motions),
+                    rt::TextureAtlas(frames, atlas.size, atlas.padding), entry.width,
+                    entry.height});
     resolveClipFrames(data.back());
 }
 

@@ -17,15 +17,17 @@ bool encloses(PixelRect outer, PixelRect inner) {
 
 }  // namespace
 
-std::optional<PixelRect> MaxRects::place(Size size) {
+std::optional<PixelRect> MaxRects::place(Size picture) {
+    const Size size{picture.width + 2 * padding_, picture.height + 2 * padding_};
     std::optional<PixelRect> best;
     for (const PixelRect& room : free_) {
         if (room.width < size.width || room.height < size.height) continue;
         if (best && std::pair(best->y, best->x) <= std::pair(room.y, room.x)) continue;
         best = PixelRect{room.x, room.y, size.width, size.height};
     }
-    if (best) occupy(*best);
-    return best;
+    if (!best) return std::nullopt;
+    occupy(*best);
+    return PixelRect{best->x + padding_, best->y + padding_, picture.width, picture.height};
 }
 
 void MaxRects::occupy(PixelRect used) {

@@ -6,15 +6,12 @@ namespace rt {
 
 TextureAtlas::TextureAtlas(std::span<const NamedBitmap> bitmaps, Size size, int padding) {
     Bitmap sheet(size.width, size.height);
-    MaxRects packer(size);
+    MaxRects packer(size, padding);
     for (const auto& [name, bitmap] : bitmaps) {
-        const auto place =
-            packer.place({bitmap.width() + 2 * padding, bitmap.height() + 2 * padding});
-        if (!place) continue;
-        const PixelRect region{place->x + padding, place->y + padding, bitmap.width(),
-                               bitmap.height()};
-        sheet.copy(bitmap, region.x, region.y);
-        regions_.emplace(name, region);
+        const auto region = packer.place({bitmap.width(), bitmap.height()});
+        if (!region) continue;
+        sheet.copy(bitmap, region->x, region->y);
+        regions_.emplace(name, *region);
     }
     sheet_ = std::make_shared<const Bitmap>(std::move(sheet));
 }
