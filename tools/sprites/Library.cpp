@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/utils/atlasLayout.h"
+#include "runtime/display/MaxRects.h"
 #include "sprites/SpriteReader.h"
 
 namespace velmor::sprites {
@@ -28,15 +30,22 @@ bool Library::has(const std::string& name) const {
 
 std::vector<std::string> Library::order() const {
     std::vector<std::string> names;
+    for (auto& listed : listing()) names.push_back(std::move(listed.name));
+    return names;
+}
+
+std::vector<Library::Listed> Library::listing() const {
+    std::vector<Listed> entries;
     for (Source source(folder_ / kOrderFile); !source.done();) {
         Line line = source.next();
         std::string name = line.name("an entry's name");
         line.expectDone();
-        if (contains(names, name)) line.fail(quote(name) + " is repeated");
+        if (std::ranges::count(entries, name, &Listed::name))
+            line.fail(quote(name) + " is repeated");
         if (!has(name)) line.fail("there is no file " + name + kExtension);
-        names.push_back(std::move(name));
+        entries.push_back({std::move(name), std::move(line)});
     }
-    return names;
+    return entries;
 }
 
 std::set<std::string> Library::faults() {
@@ -48,6 +57,11 @@ std::set<std::string> Library::faults() {
         } catch (const SourceError& error) {
             found.insert(error.what());
         }
+    }
+    try {
+        checkThumbnailsFit();
+    } catch (const SourceError& error) {
+        found.insert(error.what());
     }
     return found;
 }
@@ -71,6 +85,20 @@ void Library::checkUniqueId(const Sprite& sprite, std::map<int, std::string>& ow
     const auto [owner, isNew] = owners.emplace(sprite.id, sprite.name);
     if (!isNew)
         throw SourceError(fileOf(sprite.name), 1, quote(owner->second) + " has the same id");
+}
+
+/// Packs the thumbnails of the entries read so far in table order, as the game does. One that could
+/// not be read ends the packing, since where every later one lands depends on its size.
+void Library::checkThumbnailsFit() const {
+    rt::MaxRects atlas(kThumbnailAtlas.size, kThumbnailAtlas.padding);
+    for (const auto& [name, line] : listing()) {
+        const auto sprite = sprites_.find(name);
+        if (sprite == sprites_.end()) return;
+        if (atlas.place(sprite->second.drawnSize())) continue;
+        line.fail(quote(name) + " is the first whose thumbnail finds no room in the thumbnail " +
+                  "atlas of " + std::to_string(kThumbnailAtlas.size.width) + " x " +
+                  std::to_string(kThumbnailAtlas.size.height));
+    }
 }
 
 std::set<std::string> Library::unlistedFileFaults() const {

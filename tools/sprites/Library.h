@@ -25,11 +25,18 @@ public:
     std::set<std::string> faults();
 
 private:
+    struct Listed {
+        std::string name;
+        Line line;  ///< In the order file.
+    };
+
+    std::vector<Listed> listing() const;
     bool has(const std::string& name) const;
     std::filesystem::path fileOf(const std::string& name) const;
     /// `waiting` holds the entries that cannot be finished before this one.
     const Sprite& load(const std::string& name, std::set<std::string> waiting);
     void checkUniqueId(const Sprite& sprite, std::map<int, std::string>& owners) const;
+    void checkThumbnailsFit() const;
     std::set<std::string> unlistedFileFaults() const;
 
     std::filesystem::path folder_;

@@ -1,9 +1,15 @@
 #include "sprites/Sprite.h"
 
+#include "game/MainView.h"
+
 namespace velmor::sprites {
 
 Picture Sprite::thumbnailPicture() const {
     return thumbnail ? findNamed(patterns, *thumbnail)->picture : Picture(width, height);
+}
+
+rt::Size Sprite::drawnSize() const {
+    return {width * MainView::dotSize, height * MainView::dotSize};
 }
 
 Picture Sprite::draw(const Frame& frame) const {

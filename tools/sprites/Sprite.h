@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/Geometry.h"
 #include "sprites/Picture.h"
 
 namespace velmor::sprites {
@@ -51,6 +52,8 @@ struct Sprite {
     std::vector<Motion> motions;
 
     Picture thumbnailPicture() const;
+    /// The size of its thumbnail and of each of its frames in the game, in stage pixels.
+    rt::Size drawnSize() const;
     /// The frame as the game draws it: mirrored first, then shifted.
     Picture draw(const Frame& frame) const;
 };

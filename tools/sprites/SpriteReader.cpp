@@ -1,7 +1,11 @@
 #include "sprites/SpriteReader.h"
 
 #include <map>
+#include <ranges>
 
+#include "game/utils/SpriteEntry.h"
+#include "game/utils/atlasLayout.h"
+#include "runtime/display/MaxRects.h"
 #include "sprites/MotionReader.h"
 #include "sprites/PictureReader.h"
 
@@ -48,6 +52,7 @@ public:
         checkCounts();
         if (sprite_.thumbnail) checkStored(stated_.at("thumbnail"), *sprite_.thumbnail);
         checkFrames();
+        checkFramesFit();
         return std::move(sprite_);
     }
 
@@ -163,11 +168,16 @@ private:
         if (!pattern->stored) line.fail(quote(name) + " is a part, not a pattern");
     }
 
+    /// Where the motion was written, or taken from another entry.
+    const Line& lineOf(const Motion& motion) const {
+        const auto own = stated_.find("motion " + motion.name);
+        return own != stated_.end() ? own->second : stated_.at("like");
+    }
+
     void checkFrames() const {
         std::map<std::string, Picture> drawings;
         for (const Motion& motion : sprite_.motions) {
-            const auto own = stated_.find("motion " + motion.name);
-            const Line& line = own != stated_.end() ? own->second : stated_.at("like");
+            const Line& line = lineOf(motion);
             for (const Frame& frame : motion.frames) {
                 checkStored(line, frame.pattern);
                 const Picture drawing = sprite_.draw(frame);
@@ -176,6 +186,34 @@ private:
                 }
             }
         }
+    }
+
+    /// Packs the frames that the game draws, in the order in which it draws them.
+    void checkFramesFit() const {
+        struct Drawing {
+            std::string key;
+            const Motion* firstShownIn;
+        };
+        std::vector<Drawing> distinct;
+        for (const Motion& motion : sprite_.motions) {
+            for (const Frame& frame : motion.frames | std::views::take(kMostFrames)) {
+                std::string key = frameKey(frame);
+                if (!std::ranges::count(distinct, key, &Drawing::key))
+                    distinct.push_back({std::move(key), &motion});
+            }
+        }
+        const rt::Size frame = sprite_.drawnSize();
+        const AtlasLayout layout = motionAtlas(static_cast<int>(distinct.size()), frame);
+        rt::MaxRects atlas(layout.size, layout.padding);
+        // The frames are all of one size, so none after the first left out finds room either.
+        auto left = distinct.begin();
+        while (left != distinct.end() && atlas.place(frame)) ++left;
+        if (left == distinct.end()) return;
+        lineOf(*left->firstShownIn)
+            .fail("only " + std::to_string(left - distinct.begin()) + " of the entry's " +
+                  std::to_string(distinct.size()) + " distinct frames fit its atlas of " +
+                  std::to_string(layout.size.width) + " x " + std::to_string(layout.size.height) +
+                  "; " + quote(left->key) + " is the first left out");
     }
 
     Source source_;

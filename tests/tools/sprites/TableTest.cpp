@@ -122,5 +122,59 @@ TEST_F(SpriteTable, RefusesAFolderThatMakesNoTable) {
     }
 }
 
+/// An entry whose thumbnail and frames are 384 by 384 stage pixels.
+std::string largeEntry(int id, const std::string& motions = "") {
+    return "id " + std::to_string(id) +
+           "\nsize 128 128\ngroup OTHER\nkind BG\nthumbnail p\npattern p = blank\n" + motions;
+}
+
+TEST_F(SpriteTable, RefusesThumbnailsThatOverflowTheirAtlas) {
+    // Ten fill the atlas but for strips too narrow for an eleventh, though not for a small one.
+    std::string order = "# large ones\n";
+    for (int i = 0; i < 12; ++i) {
+        write("b" + std::to_string(i) + ".sprite", largeEntry(40 + i));
+        order += "b" + std::to_string(i) + (i == 9 ? "\nsmall\n" : "\n");
+    }
+    write("small.sprite", header() + kPicture);
+    write("order.txt", order);
+    EXPECT_FALSE(run("table"));
+    EXPECT_EQ(messages, folder.string() +
+                            "/order.txt:13: \"b10\" is the first whose thumbnail finds no room in "
+                            "the thumbnail atlas of 2048 x 1024\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+
+    for (const char* file : {"b10.sprite", "b11.sprite"}) std::filesystem::remove(folder / file);
+    write("order.txt", order.substr(0, order.find("b10")));
+    EXPECT_TRUE(run("table")) << messages;
+}
+
+/// `count` frames with distinct keys, for the shifts (dx, 0) to (dx, count - 1).
+std::string shiftedFrames(int dx, int count) {
+    std::string frames;
+    for (int dy = 0; dy < count; ++dy)
+        frames += " p@" + std::to_string(dx) + ',' + std::to_string(dy);
+    return frames;
+}
+
+TEST_F(SpriteTable, RefusesFramesThatOverflowTheEntrysAtlas) {
+    // The largest atlas, 2048 by 2048, holds 25 of them.
+    const std::string twenty = "motion a 1 once" + shiftedFrames(0, 20) + '\n';
+    const std::pair<std::string, std::string> cases[] = {
+        {twenty + "motion b 1 once" + shiftedFrames(1, 5), ""},
+        {twenty + "motion b 1 once p@1,0*2 p@0,3 p@0,3 p~v" + shiftedFrames(1, 4), ""},
+        // The game reads no frame after the 20th of a motion.
+        {"motion a 1 once" + shiftedFrames(0, 21) + "\nmotion b 1 once" + shiftedFrames(1, 5), ""},
+        {twenty + "motion b 1 once" + shiftedFrames(1, 6),
+         R"(b.sprite:8: only 25 of the entry's 26 distinct frames fit its atlas of 2048 x 2048; )"
+         R"("p0015" is the first left out)"},
+    };
+    write("order.txt", "b\n");
+    for (const auto& [motions, message] : cases) {
+        write("b.sprite", largeEntry(31, motions));
+        EXPECT_EQ(run("table"), message.empty()) << motions;
+        EXPECT_THAT(messages, HasSubstr(message));
+    }
+}
+
 }  // namespace
 }  // namespace velmor::sprites
