@@ -3,6 +3,7 @@
 #include <map>
 #include <ranges>
 
+#include "game/keys.h"
 #include "game/utils/SpriteEntry.h"
 #include "game/utils/atlasLayout.h"
 #include "runtime/display/MaxRects.h"
@@ -82,7 +83,11 @@ private:
             sprite_.patternsEscaped = true;
             sprite_.motionsEscaped = line.accept("motions");
         } else if (keyword == "thumbnail") {
-            if (!line.accept("none")) sprite_.thumbnail = line.name("a pattern's name");
+            if (!line.accept("none")) {
+                sprite_.thumbnail = line.name("a pattern's name");
+            } else if (sprite_.name != keys::mist) {
+                line.fail("only " + quote(keys::mist) + " may have no thumbnail");
+            }
             sprite_.thumbnailMarked = !line.accept("unmarked");
         } else if (keyword == "like") {
             readLike(line);

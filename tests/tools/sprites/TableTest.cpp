@@ -12,8 +12,8 @@ using testing::HasSubstr;
 const std::string kPicture = "thumbnail p\npattern p\nabc\nd..\n";
 
 TEST_F(SpriteTable, WritesColumnMajorEntriesInTheListedOrder) {
-    write("order.txt", "b\na\n");
-    write("a.sprite", header(30) + "thumbnail none\n");
+    write("order.txt", "b\nmist\n");
+    write("mist.sprite", header(30) + "thumbnail none\n");
     write("b.sprite", header(31) + kPicture + "part hidden = blank  # not stored\n" +
                           "motion go 12 loop se=26 p \\\n  p~hv@1,-2*3!24\n");
     ASSERT_TRUE(run("table")) << messages;
@@ -24,7 +24,7 @@ TEST_F(SpriteTable, WritesColumnMajorEntriesInTheListedOrder) {
               R"(<f p="p" c="1" fp="0" ud="0" r="0" a="1.0" lt="0" lc="0" ax="0" ay="0" se="0"/>)"
               R"(<f p="p" c="3" fp="1" ud="1" r="0" a="1.0" lt="0" lc="0" ax="1" ay="-2" se="24"/>)"
               "</m>\n"
-              R"(i=30&n=a&x=3&y=2&g=OTHER&k=ITEM&t=&d=<i n="a" px="3" py="2"></i>&m=)"
+              R"(i=30&n=mist&x=3&y=2&g=OTHER&k=ITEM&t=&d=<i n="mist" px="3" py="2"></i>&m=)"
               "\n");
 }
 
@@ -120,6 +120,17 @@ TEST_F(SpriteTable, RefusesAFolderThatMakesNoTable) {
         EXPECT_FALSE(run("table")) << order;
         EXPECT_THAT(messages, HasSubstr(message));
     }
+}
+
+TEST_F(SpriteTable, LeavesOnlyTheMistWithoutAThumbnail) {
+    write("order.txt", "mist\na\n");
+    write("mist.sprite", header(30) + "thumbnail none\n");
+    write("a.sprite", header(31) + "thumbnail none\n");
+    EXPECT_FALSE(run("table"));
+    EXPECT_EQ(messages, folder.string() + "/a.sprite:5: only \"mist\" may have no thumbnail\n");
+
+    write("a.sprite", header(31) + kPicture);
+    EXPECT_TRUE(run("table")) << messages;
 }
 
 /// An entry whose thumbnail and frames are 384 by 384 stage pixels.
