@@ -40,8 +40,9 @@ std::vector<Library::Listed> Library::listing() const {
         Line line = source.next();
         std::string name = line.name("an entry's name");
         line.expectDone();
-        if (std::ranges::count(entries, name, &Listed::name))
+        if (std::ranges::count(entries, name, &Listed::name)) {
             line.fail(quote(name) + " is repeated");
+        }
         if (!has(name)) line.fail("there is no file " + name + kExtension);
         entries.push_back({std::move(name), std::move(line)});
     }

@@ -203,8 +203,9 @@ private:
         for (const Motion& motion : sprite_.motions) {
             for (const Frame& frame : motion.frames | std::views::take(kMostFrames)) {
                 std::string key = frameKey(frame);
-                if (!std::ranges::count(distinct, key, &Drawing::key))
+                if (!std::ranges::count(distinct, key, &Drawing::key)) {
                     distinct.push_back({std::move(key), &motion});
+                }
             }
         }
         const rt::Size frame = sprite_.drawnSize();
