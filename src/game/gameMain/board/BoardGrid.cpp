@@ -1,23 +1,11 @@
 #include "game/gameMain/board/BoardGrid.h"
 
-#include "game/gameMain/board/mapData.h"
-
 namespace velmor {
-namespace {
-
-constexpr std::size_t kFieldLength = 5;
-
-}  // namespace
-
-std::size_t BoardGrid::offsetOf(Cell position) {
-    return position.y * mapData::kRowLength + position.column() * (kFieldLength + 1) +
-           position.x % 2 * kFieldLength;
-}
 
 std::string_view BoardGrid::at(Cell position) const {
     if (text_.empty() || !position.onBoard()) return {};
     return std::string_view(text_).substr(offsetOf(position),
-                                          position.onWallLine() ? 1 : kFieldLength);
+                                          position.onWallLine() ? 1 : CellField::kLength);
 }
 
 std::vector<Cell> BoardGrid::walls() const {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/datas/Cell.h"
+#include "game/gameMain/board/CellField.h"
+#include "game/gameMain/board/mapData.h"
 
 namespace velmor {
 
@@ -35,9 +37,13 @@ public:
     /// way, else back. Nothing when it is walled in.
     std::optional<Direction> followWall(Cell cell, Direction heading, Hand hand) const;
 
-private:
-    static std::size_t offsetOf(Cell position);
+    /// Where the text of a position on the board begins in a layout.
+    static constexpr std::size_t offsetOf(Cell position) {
+        return position.y * mapData::kRowLength + position.column() * (CellField::kLength + 1) +
+               position.x % 2 * CellField::kLength;
+    }
 
+private:
     std::string text_;
 };
 

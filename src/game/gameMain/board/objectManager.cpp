@@ -1,5 +1,6 @@
 #include "game/gameMain/board/objectManager.h"
 
+#include "game/gameMain/board/CellField.h"
 #include "game/gameMain/board/mapData.h"
 #include "game/gameMain/scene/scMain.h"
 
@@ -8,17 +9,12 @@ namespace {
 
 constexpr Blink kHeroEntry{.seconds = 2, .maxAlpha = 0.7, .minAlpha = 0.5, .interval = 20};
 
-// The optional characters of a cell's field.
-constexpr std::size_t kDirectionAt = 2;
-constexpr std::size_t kCntAt = 3;
-constexpr std::size_t kCntMaxAt = 4;
-
 void applyField(Chara& object, std::string_view field) {
     for (const Direction way : {Direction::Up, Direction::Right, Direction::Left}) {
-        if (field[kDirectionAt] == nameOf(way).front()) object.direction = way;
+        if (field[CellField::kDirectionAt] == nameOf(way).front()) object.direction = way;
     }
-    if (field[kCntAt] != ' ') object.cnt = field[kCntAt] - '0';
-    if (field[kCntMaxAt] != ' ') object.cntMax = field[kCntMaxAt] - '0';
+    if (field[CellField::kCntAt] != ' ') object.cnt = field[CellField::kCntAt] - '0';
+    if (field[CellField::kCntMaxAt] != ' ') object.cntMax = field[CellField::kCntMaxAt] - '0';
 }
 
 /// Places the picture as if it had another size.
@@ -89,7 +85,7 @@ void objectManager::findNamedObjects() {
     p.key->visible = !lastStage && m.floorNo != floors::boss;
     p.door->visible = !lastStage;
     p.treasure->visible = (m.floorNo == floors::belowTheHole && m.fallStart) ||
-                          p.objects.at(p.treasure->cell())[kDirectionAt] == 'u';
+                          p.objects.at(p.treasure->cell())[CellField::kDirectionAt] == 'u';
 }
 
 void objectManager::buildHero(const ObjectCode& /*code*/, Cell cell) {
