@@ -100,8 +100,9 @@ constexpr LayoutFault slotFault(const Floor& floor) {
             const Cell slot{x, y};
             if (!slot.onWallLine()) continue;
             const std::string_view text = textAt(floor.layout, slot);
-            if (const auto [holds, rule] = slotRule(slot, text); !holds)
+            if (const auto [holds, rule] = slotRule(slot, text); !holds) {
                 return floor.fault() << "has [" << text << "] at " << slot << ", where " << rule;
+            }
         }
     }
     return {};
@@ -115,13 +116,15 @@ constexpr LayoutFault fieldFault(const Floor& floor) {
         const char cnt = field[CellField::kCntAt];
         const char cntMax = field[CellField::kCntMaxAt];
         if (!floor.kinds[i].empty() && isDirection(direction) && isDigitOrBlank(cnt) &&
-            isDigitOrBlank(cntMax))
+            isDigitOrBlank(cntMax)) {
             continue;
+        }
         LayoutFaultWriter fault = floor.fault();
         fault << "has [" << field << "] at " << kAllCells[i] << ": ";
         if (floor.kinds[i].empty()) return fault << field.substr(0, 2) << " is no object code";
-        if (!isDirection(direction))
+        if (!isDirection(direction)) {
             return fault << direction << " is no direction: u, d, l, r or a blank";
+        }
         if (!isDigitOrBlank(cnt)) return fault << "cnt " << cnt << " is no digit";
         return fault << "cntMax " << cntMax << " is no digit";
     }
