@@ -33,7 +33,7 @@ using Sees = std::vector<std::string>;
 
 /// One `#include` line.
 struct Include {
-    std::string header;  ///< As written between the quotes or angle brackets.
+    std::string header;  ///< As written between the quotes or angle brackets; empty for none.
     int line;
 };
 
@@ -45,13 +45,12 @@ bool take(std::string_view& text, std::string_view word) {
     return true;
 }
 
-/// The header that the line includes, if it is an `#include` line.
+/// For an `#include` line, the header that it names: empty when it names none, as with a macro.
 std::optional<std::string> includedHeader(std::string_view line) {
     if (!take(line, "#") || !take(line, "include")) return std::nullopt;
     const char close = take(line, "<") ? '>' : take(line, "\"") ? '"' : '\0';
     const std::size_t end = close ? line.find(close) : line.npos;
-    if (end == line.npos) return std::nullopt;
-    return std::string(line.substr(0, end));
+    return end == line.npos ? std::string() : std::string(line.substr(0, end));
 }
 
 std::vector<Include> readIncludes(std::istream& source) {
@@ -69,10 +68,23 @@ bool isStandardHeader(std::string_view header) {
            kStandardHeaders.find(" " + std::string(header) + " ") != kStandardHeaders.npos;
 }
 
-bool sees(const Sees& seen, std::string_view header) {
-    return std::ranges::any_of(seen, [header](std::string_view name) {
+/// Whether the source `file`, a path below the layer's folder, may include `header`.
+bool sees(const Sees& seen, std::string_view header, std::string_view file) {
+    return std::ranges::any_of(seen, [&](std::string_view name) {
+        const std::size_t mark = name.find('@');
+        if (mark != name.npos && name.substr(mark + 1) != file) return false;
+        name = name.substr(0, mark);
         return name.ends_with('/') ? header.starts_with(name) : header == name;
     });
+}
+
+/// Why the source `file` may not have the include; none when it may.
+std::optional<std::string> faultOf(const std::string& header, const std::string& file,
+                                   const Sees& seen, const std::string& layer) {
+    if (header.empty()) return "the include names no header that can be checked";
+    if (header.find("..") != header.npos) return header + " climbs out of its folder";
+    if (isStandardHeader(header) || sees(seen, header, file)) return std::nullopt;
+    return header + " is not for " + layer;
 }
 
 /// False when a source includes what it may not see.
@@ -82,14 +94,16 @@ bool checkLayer(const fs::path& folder, const Sees& seen, std::ostream& messages
         if (entry.is_regular_file() && isSource(entry.path())) sources.push_back(entry.path());
     }
     std::ranges::sort(sources);
+    const std::string layer = folder.filename().string();
     bool clean = true;
     for (const fs::path& source : sources) {
         std::ifstream text(source);
+        const std::string file = source.lexically_relative(folder).generic_string();
         for (const auto& [header, line] : readIncludes(text)) {
-            if (isStandardHeader(header) || sees(seen, header)) continue;
-            messages << source.string() << ':' << line << ": " << header << " is not for "
-                     << folder.filename().string() << '\n';
-            clean = false;
+            if (const auto fault = faultOf(header, file, seen, layer)) {
+                messages << source.string() << ':' << line << ": " << *fault << '\n';
+                clean = false;
+            }
         }
     }
     return clean;
@@ -101,7 +115,8 @@ int runCheck(const std::vector<std::string>& arguments, std::ostream& messages) 
     if (arguments.empty()) {
         messages << "Usage: velmor-layers FOLDER HEADER...\n"
                     "Reports each header included below FOLDER that is neither of the standard\n"
-                    "library nor a HEADER. A HEADER that ends in / stands for all below it.\n";
+                    "library nor a HEADER. A HEADER that ends in / stands for all below it, and\n"
+                    "HEADER@FILE lets only that file, below FOLDER, include it.\n";
         return EXIT_FAILURE;
     }
     try {

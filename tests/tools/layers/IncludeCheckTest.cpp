@@ -23,10 +23,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    bool check(const std::string& source) {
-        std::ofstream(root / "game/menu/a.cpp") << "// A source\n\n" << source << '\n';
+    /// Whether the layer may have the source `file`, which begins with two other lines.
+    bool check(const std::string& source, const std::string& file = "menu/a.cpp") {
+        std::ofstream(root / "game" / file) << "// A source\n\n" << source << '\n';
         std::ostringstream stream;
-        const bool clean = runCheck({root / "game", "game/", "runtime/", "nlohmann/json.hpp"},
+        const bool clean = runCheck({root / "game", "game/", "runtime/", "nlohmann/json.hpp",
+                                     "SDL_image.h@menu/picture.cpp"},
                                     stream) == EXIT_SUCCESS;
         messages = stream.str();
         return clean;
@@ -54,12 +56,30 @@ TEST_F(LayerFolder, NamesTheFileAndLineOfEachHeaderThatItMayNotSee) {
         {"#include <vector.h>", "vector.h"},
         {"#include <runtime>", "runtime"},
         {" # include<SDL2/SDL_image.h> // for pictures", "SDL2/SDL_image.h"},
+        {"#include <SDL_image.h>", "SDL_image.h"},
     };
     for (const auto& [source, header] : cases) {
         EXPECT_FALSE(check("#include <string>\n" + source)) << source;
         EXPECT_EQ(messages,
                   (root / "game/menu/a.cpp").string() + ":4: " + header + " is not for game\n")
             << source;
+    }
+}
+
+TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsSeenOnlyThere) {
+    EXPECT_TRUE(check("#include <SDL_image.h>", "menu/picture.cpp")) << messages;
+    EXPECT_FALSE(check("#include <SDL_image.h>", "picture.cpp"));
+}
+
+TEST_F(LayerFolder, RefusesAnIncludeThatItCannotCheck) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"#include PLATFORM_HEADER", "the include names no header that can be checked"},
+        {"#include \"game/../host/desktop/Window.h\"",
+         "game/../host/desktop/Window.h climbs out of its folder"},
+    };
+    for (const auto& [source, reason] : cases) {
+        EXPECT_FALSE(check(source)) << source;
+        EXPECT_EQ(messages, (root / "game/menu/a.cpp").string() + ":3: " + reason + "\n");
     }
 }
 
