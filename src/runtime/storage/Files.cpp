@@ -1,14 +1,22 @@
 #include "runtime/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
+#include <optional>
 #include <utility>
 
 namespace rt {
 namespace fs = std::filesystem;
 namespace {
+
+/// What the names of a file's drafts begin with; the writer's process id follows.
+std::string draftPrefix(const fs::path& file) {
+    return file.filename().string() + ".new-";
+}
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -39,8 +47,8 @@ Descriptor createDraft(const fs::path& file, fs::path& draft) {
     // taken by a draft that a killed process left is passed over.
     static std::atomic<unsigned> drafts = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path name =
-            file.string() + ".new-" + std::to_string(getpid()) + '-' + std::to_string(drafts++);
+        fs::path name = file.parent_path() / (draftPrefix(file) + std::to_string(getpid()) + '-' +
+                                              std::to_string(drafts++));
         Descriptor descriptor(
             ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666));
         if (descriptor) {
@@ -66,10 +74,23 @@ std::error_code writeDraft(const fs::path& file, std::string_view contents, fs::
     return descriptor ? writeAll(descriptor, contents) : lastError();
 }
 
-/// Makes the renames in a folder outlast a power cut.
+/// The process that wrote the draft, if its name says.
+std::optional<pid_t> writerOf(std::string_view draft, std::string_view prefix) {
+    if (!draft.starts_with(prefix)) return std::nullopt;
+    draft.remove_prefix(prefix.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(draft.begin(), draft.end(), writer);
+    return error == std::errc() && end != draft.end() && *end == '-' && writer > 0
+               ? std::optional(writer)
+               : std::nullopt;
+}
+
+/// Makes the renames in a folder outlast a power cut, where the file system can: some cannot sync
+/// a folder, and say so with EINVAL.
 std::error_code syncFolder(const fs::path& folder) {
     const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return descriptor && fsync(descriptor.get()) == 0 ? std::error_code() : lastError();
+    const bool synced = descriptor && (fsync(descriptor.get()) == 0 || errno == EINVAL);
+    return synced ? std::error_code() : lastError();
 }
 
 }  // namespace
@@ -85,6 +106,16 @@ std::error_code replaceFile(const fs::path& file, std::string_view contents) {
         return error;
     }
     return syncFolder(file.parent_path());
+}
+
+void removeDeadDrafts(const fs::path& file) {
+    const std::string prefix = draftPrefix(file);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const auto writer = writerOf(entry.path().filename().string(), prefix);
+        // A writer that is still there, or whose process cannot be asked, keeps its draft.
+        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+    }
 }
 
 fs::path setAside(const fs::path& file) {

@@ -12,6 +12,10 @@ namespace rt {
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& file,
                                           std::string_view contents);
 
+/// Removes the drafts that writers of `file` left when their process ended in the middle of
+/// `replaceFile`.
+void removeDeadDrafts(const std::filesystem::path& file);
+
 /// Renames a file to a name that is not in use, and returns that; empty on failure.
 std::filesystem::path setAside(const std::filesystem::path& file);
 

@@ -63,6 +63,7 @@ LocalStore::LocalStore(Host& host, std::string_view name, Values firstRun)
     : host_(host),
       file_(host.dataFolder() / (std::string(name) + ".json")),
       values_(std::move(firstRun)) {
+    removeDeadDrafts(file_);
     if (std::error_code error; std::filesystem::exists(file_, error)) load();
 }
 

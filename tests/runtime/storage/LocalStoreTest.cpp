@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "runtime/storage/TemporaryFolder.h"
@@ -19,6 +20,15 @@ protected:
     LocalStoreTest() { host.folder = folder.path(); }
     rt::LocalStore open(FakeHost& on) { return {on, "test", {{"count", 0U}, {"flag", false}}}; }
     rt::LocalStore open() { return open(host); }
+
+    /// Dies of a file too large as it writes the count.
+    void dieWriting(unsigned count) {
+        const rlimit tenBytes{10, 10}, noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &tenBytes);
+        std::signal(SIGXFSZ, SIG_DFL);
+        open().set("count", count);
+    }
 
     rt::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "test.json";
@@ -90,16 +100,36 @@ TEST_F(LocalStoreTest, KeepsValuesInMemoryAndLogsOnceWhenItCannotWrite) {
 
 TEST_F(LocalStoreTest, KeepsTheOldValuesWhenKilledInTheMiddleOfAWrite) {
     open().set("count", 1U);
-    const auto dieWriting = [this] {
-        const rlimit tenBytes{10, 10}, noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        setrlimit(RLIMIT_FSIZE, &tenBytes);
-        std::signal(SIGXFSZ, SIG_DFL);
-        open().set("count", 2U);
-    };
-    EXPECT_EXIT(dieWriting(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EXIT(dieWriting(2), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(open().get<std::uint32_t>("count"), 1U);
     EXPECT_TRUE(host.logged.empty());
+}
+
+TEST_F(LocalStoreTest, ClearsAwayOnlyTheDraftsOfWritersThatAreGone) {
+    open().set("count", 1U);
+    EXPECT_EXIT(dieWriting(2), testing::KilledBySignal(SIGXFSZ), "");
+    const auto names = [this] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    };
+    ASSERT_EQ(names().size(), 2U) << "the killed writer left no draft";
+    const std::string dead = *names().rbegin();  // "test.json.new-<its process>-<count>"
+    ASSERT_TRUE(dead.starts_with("test.json.new-")) << dead;
+    const std::set<std::string> kept{
+        "test.json",
+        "test.json.new-" + std::to_string(getpid()) + "-7",
+        "test.json.newer",
+        "other" + dead.substr(4),
+    };
+    for (const std::string& name : kept) {
+        if (name != "test.json") writeFile(folder.path() / name, "");
+    }
+
+    open();
+    EXPECT_EQ(names(), kept);
 }
 
 TEST_F(LocalStoreTest, TwoWritersAtOnceLeaveAWholeStoreAndNoDraft) {
