@@ -46,12 +46,15 @@ TEST(ArtClip, CutsOutAChildWithoutWhatLiesBehindIt) {
 }
 
 TEST(ArtClip, HasTheWholePixelsOfItsStatedSize) {
-    // The square runs past the edges, so a clip that was scaled to fit would not be cut by them.
+    // Red up to the stated size cut to whole pixels, blue in the fractions beyond: a picture that
+    // was scaled to fit, not cut, would show blue at its edges.
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300.7" height="100.2">
-        <rect x="0" y="0" width="400" height="200" fill="#FF0000"/></svg>)";
+        <rect x="0" y="0" width="400" height="200" fill="#0000FF"/>
+        <rect x="0" y="0" width="300" height="100" fill="#FF0000"/></svg>)";
     const Bitmap bitmap = ArtClip(std::make_shared<const Artwork>("cut", svg)).toBitmap();
     EXPECT_EQ((Size{bitmap.width(), bitmap.height()}), (Size{300, 100}));
-    EXPECT_EQ(bitmap.at(299, 99), 0xFFFF0000u);
+    EXPECT_TRUE(
+        std::ranges::all_of(bitmap.pixels(), [](Argb pixel) { return pixel == 0xFFFF0000; }));
 }
 
 TEST(ArtClip, RefusesNamesThatTheArtLacks) {
