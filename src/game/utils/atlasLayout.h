@@ -5,10 +5,10 @@
 
 #include "runtime/Geometry.h"
 
-/// The textures into which the catalogue packs its pictures. A picture that finds no room is never
-/// shown, so the sprite tool refuses a table unless every picture finds room in these.
 namespace velmor {
 
+/// A texture into which the catalogue packs its pictures. A picture that finds no room is never
+/// shown, so the sprite tool refuses a table unless every picture finds room.
 struct AtlasLayout {
     rt::Size size;
     int padding = 0;  ///< Free pixels around each picture.
