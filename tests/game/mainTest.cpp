@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <nlohmann/json.hpp>
+#include <thread>
+
 #include "game/gameMain/scene/scMain.h"
 #include "host/headless/Session.h"
 #include "support/files.h"
@@ -42,6 +46,33 @@ TEST(Document, WritesDefaultsOnAFirstRunAndReadsWhatLaterRunsStore) {
     const host::Session second({.dataFolder = data.path()});
     EXPECT_EQ(second.app.playCnt, 8U);
     EXPECT_TRUE(second.app.isReviewed);
+}
+
+TEST(Document, TwoCopiesOnOneDataFolderNeverLeaveItsStoreBroken) {
+    const rt::TemporaryFolder data;
+    const auto store = data.path() / "velmor45.json";
+    host::Session first({.dataFolder = data.path()}), second({.dataFolder = data.path()});
+    std::atomic<int> playing = 2;
+    const auto play = [&](host::Session& game) {
+        for (unsigned count = 1; count <= 200; ++count) game.app.setSoValue(store::playCnt, count);
+        --playing;
+    };
+    std::jthread one(play, std::ref(first)), two(play, std::ref(second));
+
+    int broken = 0;
+    do {
+        const auto json = nlohmann::json::parse(readFile(store), nullptr, false);
+        if (!json.is_object() || !json.contains("values") || !json["values"].is_object()) ++broken;
+    } while (playing > 0);
+    one.join();
+    two.join();
+    EXPECT_EQ(broken, 0);
+    EXPECT_TRUE(first.host.logged.empty());
+    EXPECT_TRUE(second.host.logged.empty());
+    EXPECT_EQ(host::Session({.dataFolder = data.path()}).app.playCnt, 200U);
+    for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+        EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
+    }
 }
 
 TEST(Document, DeactivationStopsDrawingAndAnimationButNotTimers) {
