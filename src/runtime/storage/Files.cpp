@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -74,6 +75,23 @@ std::error_code writeDraft(const fs::path& file, std::string_view contents, fs::
     return descriptor ? writeAll(descriptor, contents) : lastError();
 }
 
+constexpr int kMostAsides = 1000;
+
+/// False, with `errno` EEXIST, when something stands at `to` already: another copy of the game
+/// may be setting the same file aside at the same moment.
+bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // The file system has no such rename.
+    std::error_code error;
+    if (fs::exists(to, error)) {
+        errno = EEXIST;
+        return false;
+    }
+    fs::rename(from, to, error);
+    return !error;
+}
+
 /// The process that wrote the draft, if its name says.
 std::optional<pid_t> writerOf(std::string_view draft, std::string_view prefix) {
     if (!draft.starts_with(prefix)) return std::nullopt;
@@ -119,14 +137,12 @@ void removeDeadDrafts(const fs::path& file) {
 }
 
 fs::path setAside(const fs::path& file) {
-    std::error_code error;
-    fs::path aside;
-    int number = 0;
-    do {
-        aside = file.string() + ".unreadable-" + std::to_string(++number);
-    } while (fs::exists(aside, error));
-    fs::rename(file, aside, error);
-    return error ? fs::path() : aside;
+    for (int number = 1; number <= kMostAsides; ++number) {
+        const fs::path aside = file.string() + ".unreadable-" + std::to_string(number);
+        if (renameWithoutReplacing(file, aside)) return aside;
+        if (errno != EEXIST) break;
+    }
+    return {};
 }
 
 }  // namespace rt

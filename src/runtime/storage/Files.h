@@ -13,10 +13,12 @@ namespace rt {
                                           std::string_view contents);
 
 /// Removes the drafts that writers of `file` left when their process ended in the middle of
-/// `replaceFile`.
+/// `replaceFile`. It knows a writer by its process id, so it takes the copies of the game that
+/// share the folder to run on one machine, outside containers of their own.
 void removeDeadDrafts(const std::filesystem::path& file);
 
-/// Renames a file to a name that is not in use, and returns that; empty on failure.
+/// Renames a file to a name that is not in use, and returns that; empty on failure. What stands at
+/// a name is never replaced, even when another copy of the game sets the same file aside at once.
 std::filesystem::path setAside(const std::filesystem::path& file);
 
 }  // namespace rt
