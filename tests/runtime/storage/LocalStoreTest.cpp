@@ -105,6 +105,23 @@ TEST_F(LocalStoreTest, KeepsTheOldValuesWhenKilledInTheMiddleOfAWrite) {
     EXPECT_TRUE(host.logged.empty());
 }
 
+TEST_F(LocalStoreTest, WritesNoDraftThroughALinkThatStandsAtItsName) {
+    open().set("count", 1U);
+    const auto victim = folder.path() / "victim";
+    writeFile(victim, "untouched");
+    // Far more names than one write tries, from the first that this process can give on.
+    for (int count = 0; count < 5000; ++count) {
+        std::filesystem::create_symlink(victim, file.string() + ".new-" + std::to_string(getpid()) +
+                                                    '-' + std::to_string(count));
+    }
+    rt::LocalStore store = open();
+    store.set("count", 2U);
+    EXPECT_EQ(readFile(victim), "untouched");
+    EXPECT_EQ(store.get<std::uint32_t>("count"), 2U);
+    EXPECT_EQ(host.logged.size(), 1U) << "a write that finds no free draft fails";
+    EXPECT_EQ(open().get<std::uint32_t>("count"), 1U);
+}
+
 TEST_F(LocalStoreTest, ClearsAwayOnlyTheDraftsOfWritersThatAreGone) {
     open().set("count", 1U);
     EXPECT_EXIT(dieWriting(2), testing::KilledBySignal(SIGXFSZ), "");
