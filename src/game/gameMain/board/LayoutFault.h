@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
@@ -27,12 +28,10 @@ public:
     constexpr LayoutFaultWriter& operator<<(char letter) {
         return *this << std::string_view(&letter, 1);
     }
-    constexpr LayoutFaultWriter& operator<<(std::size_t number) {
-        if (number >= 10) *this << number / 10;
+    template <std::unsigned_integral Number>
+    constexpr LayoutFaultWriter& operator<<(Number number) {
+        if (number >= 10) *this << static_cast<Number>(number / 10);
         return *this << static_cast<char>('0' + number % 10);
-    }
-    constexpr LayoutFaultWriter& operator<<(unsigned number) {
-        return *this << std::size_t{number};
     }
     constexpr LayoutFaultWriter& operator<<(Cell at) {
         return *this << '(' << static_cast<std::size_t>(at.x) << ", "

@@ -30,8 +30,13 @@ constexpr std::string_view textAt(std::string_view layout, Cell position) {
 constexpr bool hasOneCode(Key kind) {
     return std::ranges::count(kObjectCodes, kind, &ObjectCode::kind) == 1;
 }
+constexpr bool hasOneCodeIfAny(Key kind) {
+    return kind.empty() || hasOneCode(kind);
+}
 static_assert(std::ranges::all_of(layoutRules::kSingles, hasOneCode, &layoutRules::Single::kind) &&
               std::ranges::all_of(layoutRules::kNeeds, hasOneCode, &layoutRules::Need::kind) &&
+              std::ranges::all_of(layoutRules::kNeeds, hasOneCodeIfAny,
+                                  &layoutRules::Need::where) &&
               std::ranges::all_of(layoutRules::kOnlyOn, hasOneCode, &layoutRules::OnlyOn::kind) &&
               std::ranges::all_of(layoutRules::kRooms, hasOneCode, &layoutRules::Room::kind));
 
