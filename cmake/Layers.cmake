@@ -5,8 +5,12 @@
 # The system's include folder is on every path, though, so a lower layer names in SEES what it may
 # include besides the standard library: headers, and folders such as "runtime/" for all below
 # them, its own and its lower layers' among them. A test then fails on any other include.
+#
+# NEVER_READS names headers, as HEADER or HEADER@SOURCE, whose whole folder the layer's objects
+# must not be compiled with, but for the object of SOURCE. A test checks it against what the
+# compiler read, which Ninja keeps.
 function(velmor_add_layer target)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SEES")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SEES;NEVER_READS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/entry\\.cpp$")
   add_library(${target} STATIC ${sources})
@@ -25,4 +29,32 @@ function(velmor_add_layer target)
     add_test(NAME Layers.IncludeOnlyWhatTheyMay/${layer}
              COMMAND velmor-layers ${CMAKE_CURRENT_SOURCE_DIR} ${layer_SEES})
   endif()
+  if(layer_NEVER_READS AND CMAKE_GENERATOR MATCHES "Ninja")
+    velmor_forbidden_folders(forbidden ${layer_NEVER_READS})
+    add_test(NAME Layers.AreCompiledWithoutWhatTheyMayNotRead/${layer}
+             COMMAND ${CMAKE_COMMAND} -DNINJA=${CMAKE_MAKE_PROGRAM} -DBUILD=${PROJECT_BINARY_DIR}
+                     -DTOOL=$<TARGET_FILE:velmor-layers> -DTARGET=${target} -DFORBIDDEN=${forbidden}
+                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckCompiled.cmake)
+  endif()
+endfunction()
+
+# Sets `result` to the folders of the headers, each as FOLDER or FOLDER@SOURCE, joined by "|".
+function(velmor_forbidden_folders result)
+  set(folders "")
+  foreach(rule IN LISTS ARGN)
+    string(REPLACE "@" ";" parts ${rule})
+    list(GET parts 0 header)
+    string(MAKE_C_IDENTIFIER "VELMOR_HEADER_${header}" found)
+    find_path(${found} ${header} PATH_SUFFIXES SDL2 REQUIRED)
+    cmake_path(APPEND ${found} ${header} OUTPUT_VARIABLE path)
+    cmake_path(GET path PARENT_PATH folder)
+    list(LENGTH parts count)
+    if(count EQUAL 2)
+      list(GET parts 1 source)
+      string(APPEND folder "@${source}")
+    endif()
+    list(APPEND folders ${folder})
+  endforeach()
+  list(JOIN folders "|" joined)
+  set(${result} ${joined} PARENT_SCOPE)
 endfunction()

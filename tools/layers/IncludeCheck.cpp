@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "layers/CompiledCheck.h"
+#include "layers/SourceLines.h"
 
 namespace velmor::layers {
 namespace {
@@ -12,6 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The headers of C++20, among them the <cname> forms of the C library's, between blanks.
+constexpr char kUsage[] = R"(Usage: velmor-layers FOLDER HEADER...
+       velmor-layers --compiled LISTING TARGET FOLDER[@SOURCE]...
+The first reports each header included below FOLDER that is neither of the standard library
+nor a HEADER. A HEADER that ends in / stands for all below it, and HEADER@FILE lets only that
+file, below FOLDER, include it.
+The second reads LISTING, what each object was compiled from as "ninja -t deps" writes it, and
+reports each object of the library TARGET that read a header below one of the FOLDERs, but for
+the object of SOURCE, a path below the library's source folder.
+)";
+
 constexpr std::string_view kStandardHeaders =
     " algorithm any array atomic barrier bit bitset charconv chrono compare complex concepts"
     " condition_variable coroutine deque exception execution filesystem format forward_list"
@@ -24,8 +39,10 @@ constexpr std::string_view kStandardHeaders =
     " cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal cstdarg"
     " cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype ";
 
+/// Whatever the compiler may be given to include, whatever its name: all but the build's files.
 bool isSource(const fs::path& file) {
-    return file.extension() == ".h" || file.extension() == ".cpp";
+    return file.filename() != "CMakeLists.txt" && file.extension() != ".cmake" &&
+           file.extension() != ".md";
 }
 
 /// What a layer may include besides the standard library.
@@ -34,6 +51,7 @@ using Sees = std::vector<std::string>;
 /// One `#include` line.
 struct Include {
     std::string header;  ///< As written between the quotes or angle brackets; empty for none.
+    bool quoted;         ///< Then the compiler looks beside the source first.
     int line;
 };
 
@@ -45,20 +63,23 @@ bool take(std::string_view& text, std::string_view word) {
     return true;
 }
 
-/// For an `#include` line, the header that it names: empty when it names none, as with a macro.
-std::optional<std::string> includedHeader(std::string_view line) {
-    if (!take(line, "#") || !take(line, "include")) return std::nullopt;
-    const char close = take(line, "<") ? '>' : take(line, "\"") ? '"' : '\0';
+/// For an `#include` line, what it includes; with an empty header when it names none, as with a
+/// macro. "%:" is another spelling of "#".
+std::optional<Include> includeOf(std::string_view line, int number) {
+    if (!(take(line, "#") || take(line, "%:")) || !take(line, "include")) return std::nullopt;
+    const bool quoted = take(line, "\"");
+    const char close = quoted ? '"' : take(line, "<") ? '>' : '\0';
     const std::size_t end = close ? line.find(close) : line.npos;
-    return end == line.npos ? std::string() : std::string(line.substr(0, end));
+    return Include{end == line.npos ? "" : std::string(line.substr(0, end)), quoted, number};
 }
 
 std::vector<Include> readIncludes(std::istream& source) {
     std::vector<Include> includes;
-    int number = 0;
-    for (std::string line; std::getline(source, line);) {
-        ++number;
-        if (auto header = includedHeader(line)) includes.push_back({std::move(*header), number});
+    const std::vector<std::string> lines = codeLines(source);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (auto include = includeOf(lines[i], static_cast<int>(i) + 1)) {
+            includes.push_back(std::move(*include));
+        }
     }
     return includes;
 }
@@ -78,12 +99,16 @@ bool sees(const Sees& seen, std::string_view header, std::string_view file) {
     });
 }
 
-/// Why the source `file` may not have the include; none when it may.
-std::optional<std::string> faultOf(const std::string& header, const std::string& file,
+/// Why the source `file` may not have the include; none when it may. A standard header is one
+/// only in angle brackets: in quotes, a file of that name beside the source would come first.
+std::optional<std::string> faultOf(const Include& include, const std::string& file,
                                    const Sees& seen, const std::string& layer) {
+    const std::string& header = include.header;
     if (header.empty()) return "the include names no header that can be checked";
     if (header.find("..") != header.npos) return header + " climbs out of its folder";
-    if (isStandardHeader(header) || sees(seen, header, file)) return std::nullopt;
+    if ((!include.quoted && isStandardHeader(header)) || sees(seen, header, file)) {
+        return std::nullopt;
+    }
     return header + " is not for " + layer;
 }
 
@@ -99,9 +124,9 @@ bool checkLayer(const fs::path& folder, const Sees& seen, std::ostream& messages
     for (const fs::path& source : sources) {
         std::ifstream text(source);
         const std::string file = source.lexically_relative(folder).generic_string();
-        for (const auto& [header, line] : readIncludes(text)) {
-            if (const auto fault = faultOf(header, file, seen, layer)) {
-                messages << source.string() << ':' << line << ": " << *fault << '\n';
+        for (const Include& include : readIncludes(text)) {
+            if (const auto fault = faultOf(include, file, seen, layer)) {
+                messages << source.string() << ':' << include.line << ": " << *fault << '\n';
                 clean = false;
             }
         }
@@ -109,17 +134,30 @@ bool checkLayer(const fs::path& folder, const Sees& seen, std::ostream& messages
     return clean;
 }
 
+/// "--compiled LISTING TARGET FOLDER[@SOURCE]..."
+bool checkCompiledCommand(const std::vector<std::string>& arguments, std::ostream& messages) {
+    std::ifstream listing(arguments.at(1));
+    if (!listing) throw std::runtime_error("cannot read " + arguments[1]);
+    std::vector<Forbidden> forbidden;
+    for (const std::string& argument : std::span(arguments).subspan(3)) {
+        const std::size_t mark = argument.find('@');
+        forbidden.push_back(
+            {argument.substr(0, mark), mark == argument.npos ? "" : argument.substr(mark + 1)});
+    }
+    return checkCompiled(listing, arguments.at(2), forbidden, messages);
+}
+
 }  // namespace
 
 int runCheck(const std::vector<std::string>& arguments, std::ostream& messages) {
-    if (arguments.empty()) {
-        messages << "Usage: velmor-layers FOLDER HEADER...\n"
-                    "Reports each header included below FOLDER that is neither of the standard\n"
-                    "library nor a HEADER. A HEADER that ends in / stands for all below it, and\n"
-                    "HEADER@FILE lets only that file, below FOLDER, include it.\n";
+    const bool compiled = !arguments.empty() && arguments[0] == "--compiled";
+    if (arguments.empty() || (compiled && arguments.size() < 3)) {
+        messages << kUsage;
         return EXIT_FAILURE;
     }
     try {
+        if (compiled)
+            return checkCompiledCommand(arguments, messages) ? EXIT_SUCCESS : EXIT_FAILURE;
         const Sees seen(arguments.begin() + 1, arguments.end());
         return checkLayer(arguments[0], seen, messages) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

@@ -66,6 +66,38 @@ TEST_F(LayerFolder, NamesTheFileAndLineOfEachHeaderThatItMayNotSee) {
     }
 }
 
+TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
+    const std::pair<std::string, int> disguised[] = {
+        {"%:include <SDL2/SDL.h>", 3},
+        {"#\\\ninclude <SDL2/SDL.h>", 3},
+        {"/* first */ #include <SDL2/SDL.h>", 3},
+        {"#/**/include <SDL2/SDL.h>", 3},
+        {"/* a comment\n   of two lines */ #include <SDL2/SDL.h>", 4},
+        {"#include \"SDL2/SDL.h\" // \"game/main.h\"", 3},
+        {"const char* text = \"/*\";\n#include <SDL2/SDL.h>\n// */", 4},
+    };
+    for (const auto& [source, line] : disguised) {
+        EXPECT_FALSE(check(source)) << source;
+        EXPECT_EQ(messages, (root / "game/menu/a.cpp").string() + ':' + std::to_string(line) +
+                                ": SDL2/SDL.h is not for game\n")
+            << source;
+    }
+    EXPECT_TRUE(
+        check("/* #include <SDL2/SDL.h> */\nconst char* text = R\"(\n#include <SDL.h>\n)\";"))
+        << messages;
+}
+
+TEST_F(LayerFolder, ReadsEveryFileThatCanBeIncludedAndNoStandardNameInQuotes) {
+    EXPECT_FALSE(check("#include <SDL2/SDL.h>", "menu/tables.inc"));
+    EXPECT_EQ(messages,
+              (root / "game/menu/tables.inc").string() + ":3: SDL2/SDL.h is not for game\n");
+    std::filesystem::remove(root / "game/menu/tables.inc");
+    EXPECT_FALSE(check("#include \"memory\""));
+    EXPECT_EQ(messages, (root / "game/menu/a.cpp").string() + ":3: memory is not for game\n");
+    std::ofstream(root / "game/CMakeLists.txt") << "# include what the layer needs\n";
+    EXPECT_TRUE(check("#include <memory>")) << messages;
+}
+
 TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsSeenOnlyThere) {
     EXPECT_TRUE(check("#include <SDL_image.h>", "menu/picture.cpp")) << messages;
     EXPECT_FALSE(check("#include <SDL_image.h>", "picture.cpp"));
