@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "game/gameMain/scene/scMain.h"
 #include "host/headless/Session.h"
 #include "support/files.h"
+#include "support/storeReads.h"
 
 namespace {
 
@@ -59,11 +59,7 @@ TEST(Document, TwoCopiesOnOneDataFolderNeverLeaveItsStoreBroken) {
     };
     std::jthread one(play, std::ref(first)), two(play, std::ref(second));
 
-    int broken = 0;
-    do {
-        const auto json = nlohmann::json::parse(readFile(store), nullptr, false);
-        if (!json.is_object() || !json.contains("values") || !json["values"].is_object()) ++broken;
-    } while (playing > 0);
+    const int broken = brokenReadsWhile(store, playing);
     one.join();
     two.join();
     EXPECT_EQ(broken, 0);

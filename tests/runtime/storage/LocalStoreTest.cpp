@@ -5,13 +5,13 @@
 
 #include <atomic>
 #include <csignal>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
 
 #include "runtime/storage/TemporaryFolder.h"
 #include "support/FakeHost.h"
 #include "support/files.h"
+#include "support/storeReads.h"
 
 namespace {
 
@@ -161,11 +161,7 @@ TEST_F(LocalStoreTest, TwoWritersAtOnceLeaveAWholeStoreAndNoDraft) {
     FakeHost first = host, second = host;
     std::jthread one(writer, std::ref(first)), two(writer, std::ref(second));
 
-    int broken = 0;
-    do {
-        const auto json = nlohmann::json::parse(readFile(file), nullptr, false);
-        if (!json.is_object() || !json.contains("values") || !json["values"].is_object()) ++broken;
-    } while (writing > 0);
+    const int broken = brokenReadsWhile(file, writing);
     one.join();
     two.join();
     EXPECT_EQ(broken, 0);
