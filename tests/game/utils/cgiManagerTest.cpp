@@ -32,15 +32,22 @@ TEST(EscapeCodec, DecodesTwelveWordsOneOfEachPerPass) {
     }
 }
 
-TEST(FormSender, ReportsEachSuccessUnderItsIdAndNoFailure) {
-    setenv("no_proxy", "127.0.0.1", 1);
+/// The game's sender and a server on this machine, with what came back to the owner by id.
+class FormSender : public testing::Test {
+protected:
+    FormSender() {
+        setenv("no_proxy", "127.0.0.1", 1);
+        cgi.returnCgi.connect(game.root.life().bind(
+            [this](const std::string& id, const std::string& body) { echoes[id] += body; }));
+    }
+
     host::Session game;
     LoopbackServer server;
     cgiManager& cgi = *game.root.cgi;
     std::map<std::string, std::string> echoes;
-    cgi.returnCgi.connect(game.root.life().bind(
-        [&](const std::string& id, const std::string& body) { echoes[id] += body; }));
+};
 
+TEST_F(FormSender, ReportsEachSuccessUnderItsIdAndNoFailure) {
     cgi.send("refused", LoopbackServer().address, {});
     cgi.send("not the web", "file:///dev/null", {});
     cgi.send("error", server.address + "/500", {});
@@ -65,15 +72,7 @@ TEST(FormSender, ReportsEachSuccessUnderItsIdAndNoFailure) {
     game.wait(0.1);
 }
 
-TEST(FormSender, GivesUpOnAnAnswerBeyondItsLimitAndLogsEachFailure) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    host::Session game;
-    LoopbackServer server;
-    cgiManager& cgi = *game.root.cgi;
-    std::map<std::string, std::size_t> answers;
-    cgi.returnCgi.connect(game.root.life().bind(
-        [&](const std::string& id, const std::string& body) { answers[id] = body.size(); }));
-
+TEST_F(FormSender, GivesUpOnAnAnswerBeyondItsLimitAndLogsEachFailure) {
     const std::string limit = std::to_string(rt::kLargestFormAnswer);
     const std::string beyond = std::to_string(rt::kLargestFormAnswer + 1);
     const std::pair<std::string, bool> paths[] = {
@@ -87,14 +86,14 @@ TEST(FormSender, GivesUpOnAnAnswerBeyondItsLimitAndLogsEachFailure) {
     ASSERT_TRUE(eventually([&] {
         server.serve();
         game.wait(0.1);
-        return answers.size() + game.host.logged.size() >= std::size(paths);
+        return echoes.size() + game.host.logged.size() >= std::size(paths);
     }));
     game.wait(1);
 
     for (const auto& [path, taken] : paths) {
-        EXPECT_EQ(answers.contains(path), taken) << path;
+        EXPECT_EQ(echoes.contains(path), taken) << path;
         if (taken) {
-            EXPECT_EQ(answers[path], rt::kLargestFormAnswer) << path;
+            EXPECT_EQ(echoes[path].size(), rt::kLargestFormAnswer) << path;
         }
         const auto mentions = [&](const std::string& line) {
             return line.starts_with("the form post to " + server.address + path + " failed: ");
