@@ -1,14 +1,10 @@
 #include "layers/IncludeCheck.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <span>
-#include <stdexcept>
 
-#include "layers/CompiledCheck.h"
 #include "layers/SourceLines.h"
 
 namespace velmor::layers {
@@ -17,16 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The headers of C++20, among them the <cname> forms of the C library's, between blanks.
-constexpr char kUsage[] = R"(Usage: velmor-layers FOLDER HEADER...
-       velmor-layers --compiled LISTING TARGET FOLDER[@SOURCE]...
-The first reports each header included below FOLDER that is neither of the standard library
-nor a HEADER. A HEADER that ends in / stands for all below it, and HEADER@FILE lets only that
-file, below FOLDER, include it.
-The second reads LISTING, what each object was compiled from as "ninja -t deps" writes it, and
-reports each object of the library TARGET that read a header below one of the FOLDERs, but for
-the object of SOURCE, a path below the library's source folder.
-)";
-
 constexpr std::string_view kStandardHeaders =
     " algorithm any array atomic barrier bit bitset charconv chrono compare complex concepts"
     " condition_variable coroutine deque exception execution filesystem format forward_list"
@@ -44,9 +30,6 @@ bool isSource(const fs::path& file) {
     return file.filename() != "CMakeLists.txt" && file.extension() != ".cmake" &&
            file.extension() != ".md";
 }
-
-/// What a layer may include besides the standard library.
-using Sees = std::vector<std::string>;
 
 /// One `#include` line.
 struct Include {
@@ -112,8 +95,9 @@ std::optional<std::string> faultOf(const Include& include, const std::string& fi
     return header + " is not for " + layer;
 }
 
-/// False when a source includes what it may not see.
-bool checkLayer(const fs::path& folder, const Sees& seen, std::ostream& messages) {
+}  // namespace
+
+bool checkIncludes(const fs::path& folder, const Sees& seen, std::ostream& messages) {
     std::vector<fs::path> sources;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file() && isSource(entry.path())) sources.push_back(entry.path());
@@ -132,38 +116,6 @@ bool checkLayer(const fs::path& folder, const Sees& seen, std::ostream& messages
         }
     }
     return clean;
-}
-
-/// "--compiled LISTING TARGET FOLDER[@SOURCE]..."
-bool checkCompiledCommand(const std::vector<std::string>& arguments, std::ostream& messages) {
-    std::ifstream listing(arguments.at(1));
-    if (!listing) throw std::runtime_error("cannot read " + arguments[1]);
-    std::vector<Forbidden> forbidden;
-    for (const std::string& argument : std::span(arguments).subspan(3)) {
-        const std::size_t mark = argument.find('@');
-        forbidden.push_back(
-            {argument.substr(0, mark), mark == argument.npos ? "" : argument.substr(mark + 1)});
-    }
-    return checkCompiled(listing, arguments.at(2), forbidden, messages);
-}
-
-}  // namespace
-
-int runCheck(const std::vector<std::string>& arguments, std::ostream& messages) {
-    const bool compiled = !arguments.empty() && arguments[0] == "--compiled";
-    if (arguments.empty() || (compiled && arguments.size() < 3)) {
-        messages << kUsage;
-        return EXIT_FAILURE;
-    }
-    try {
-        if (compiled)
-            return checkCompiledCommand(arguments, messages) ? EXIT_SUCCESS : EXIT_FAILURE;
-        const Sees seen(arguments.begin() + 1, arguments.end());
-        return checkLayer(arguments[0], seen, messages) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        messages << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
 }
 
 }  // namespace velmor::layers

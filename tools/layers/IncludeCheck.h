@@ -1,16 +1,21 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace velmor::layers {
 
-/// The command line "FOLDER HEADER...". Reports, as "file:line: reason", each header that a
-/// source below FOLDER includes and that is neither of the standard library nor a HEADER. A HEADER
-/// that ends in "/", such as "runtime/", stands for all the headers below it, and one such as
-/// "pugixml.hpp@codec/Xml.h" lets only that file below FOLDER include it. An include that names no
-/// header, or climbs out of its folder with "..", is reported too. Gives the exit status.
-int runCheck(const std::vector<std::string>& arguments, std::ostream& messages);
+/// What a layer may include besides the standard library: headers, and folders such as
+/// "runtime/", each of which stands for all the headers below it. One such as
+/// "pugixml.hpp@codec/Xml.h" lets only that file below the layer's folder include it.
+using Sees = std::vector<std::string>;
+
+/// Reports, as "file:line: reason", each header that a file below `folder` includes, read as the
+/// compiler reads it, and that is neither of the standard library nor seen. An include that
+/// names no header, or climbs out of its folder with "..", is reported too. False when there is
+/// one.
+bool checkIncludes(const std::filesystem::path& folder, const Sees& seen, std::ostream& messages);
 
 }  // namespace velmor::layers

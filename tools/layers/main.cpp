@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "layers/IncludeCheck.h"
+#include "layers/Commands.h"
 
 int main(int argc, char** argv) {
     return velmor::layers::runCheck({argv + 1, argv + argc}, std::cerr);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "layers/IncludeCheck.h"
+#include "layers/Commands.h"
 
 namespace velmor::layers {
 namespace {
