@@ -6,9 +6,9 @@
 
 #include <atomic>
 #include <charconv>
-#include <cstdio>
 #include <optional>
-#include <utility>
+
+#include "runtime/storage/Descriptor.h"
 
 namespace rt {
 namespace fs = std::filesystem;
@@ -22,23 +22,6 @@ std::string draftPrefix(const fs::path& file) {
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
-
-/// Owns a file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
-    ~Descriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-
-    explicit operator bool() const { return descriptor_ >= 0; }
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 /// A new file beside `file` that no other writer uses, in this process or another, so that no one
 /// truncates or renames it under its writer. Whatever stands at a name already, a link included,
@@ -73,23 +56,6 @@ std::error_code writeAll(const Descriptor& descriptor, std::string_view contents
 std::error_code writeDraft(const fs::path& file, std::string_view contents, fs::path& draft) {
     const Descriptor descriptor = createDraft(file, draft);
     return descriptor ? writeAll(descriptor, contents) : lastError();
-}
-
-constexpr int kMostAsides = 1000;
-
-/// False, with `errno` EEXIST, when something stands at `to` already: another copy of the game
-/// may be setting the same file aside at the same moment.
-bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL) return false;
-    // The file system has no such rename.
-    std::error_code error;
-    if (fs::exists(to, error)) {
-        errno = EEXIST;
-        return false;
-    }
-    fs::rename(from, to, error);
-    return !error;
 }
 
 /// The process that wrote the draft, if its name says.
@@ -129,20 +95,14 @@ std::error_code replaceFile(const fs::path& file, std::string_view contents) {
 void removeDeadDrafts(const fs::path& file) {
     const std::string prefix = draftPrefix(file);
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
-        const auto writer = writerOf(entry.path().filename().string(), prefix);
+    // Stepped by hand, as the increment of a range-for throws on an error.
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const auto writer = writerOf(entry->path().filename().string(), prefix);
         // A writer that is still there, or whose process cannot be asked, keeps its draft.
-        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+        std::error_code ignored;
+        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), ignored);
     }
-}
-
-fs::path setAside(const fs::path& file) {
-    for (int number = 1; number <= kMostAsides; ++number) {
-        const fs::path aside = file.string() + ".unreadable-" + std::to_string(number);
-        if (renameWithoutReplacing(file, aside)) return aside;
-        if (errno != EEXIST) break;
-    }
-    return {};
 }
 
 }  // namespace rt

@@ -17,8 +17,4 @@ namespace rt {
 /// share the folder to run on one machine, outside containers of their own.
 void removeDeadDrafts(const std::filesystem::path& file);
 
-/// Renames a file to a name that is not in use, and returns that; empty on failure. What stands at
-/// a name is never replaced, even when another copy of the game sets the same file aside at once.
-std::filesystem::path setAside(const std::filesystem::path& file);
-
 }  // namespace rt

@@ -1,11 +1,11 @@
 #include "runtime/storage/LocalStore.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "runtime/storage/FileRead.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/SetAside.h"
 
 namespace rt {
 namespace {
@@ -49,33 +49,54 @@ std::string toText(const LocalStore::Values& values) {
     return Json{{kValuesKey, items}}.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-/// Not an object when the file cannot be read or parsed.
-Json readJson(const std::filesystem::path& file) {
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) return {};
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return Json::parse(text.str(), nullptr, false);
+/// Changes of the file while it is looked at, as other copies of the game set it aside or write
+/// it anew, before this copy gives up on it.
+constexpr int kMostLooks = 100;
+
+std::optional<LocalStore::Values> toValues(const FileRead& read,
+                                           const LocalStore::Values& firstRun) {
+    if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
+    return toValues(Json::parse(read.contents, nullptr, false), firstRun);
+}
+
+/// None when there is no folder.
+std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_view name) {
+    return folder.empty() ? folder : folder / (std::string(name) + ".json");
+}
+
+std::string whyUnread(const FileRead& read) {
+    return read.outcome == FileRead::Outcome::TooLarge
+               ? " (larger than " + std::to_string(LocalStore::kLargestFile) + " bytes)"
+               : "";
 }
 
 }  // namespace
 
 LocalStore::LocalStore(Host& host, std::string_view name, Values firstRun)
-    : host_(host),
-      file_(host.dataFolder() / (std::string(name) + ".json")),
-      values_(std::move(firstRun)) {
+    : host_(host), file_(fileIn(host.dataFolder(), name)), values_(std::move(firstRun)) {
+    if (file_.empty()) return;
     removeDeadDrafts(file_);
-    if (std::error_code error; std::filesystem::exists(file_, error)) load();
+    load();
 }
 
 void LocalStore::load() {
-    if (auto stored = toValues(readJson(file_), values_)) {
-        values_ = std::move(*stored);
-    } else if (const auto aside = setAside(file_); !aside.empty()) {
-        host_.log("cannot read " + file_.string() + "; set aside as " + aside.string());
-    } else {
-        host_.log("cannot read " + file_.string() + " or set it aside; nothing will be saved");
-        file_.clear();
+    for (int look = 0; look < kMostLooks; ++look) {
+        const FileRead read = readFile(file_, LocalStore::kLargestFile);
+        if (read.outcome == FileRead::Outcome::Missing) return;
+        if (auto stored = toValues(read, values_)) {
+            values_ = std::move(*stored);
+            return;
+        }
+        const Aside aside = setAside(file_, read.identity);
+        if (aside.outcome == Aside::Outcome::SetAside) {
+            host_.log("cannot read " + file_.string() + whyUnread(read) + "; set aside as " +
+                      aside.name.string());
+            return;
+        }
+        if (aside.outcome == Aside::Outcome::Failed) break;
     }
+    host_.log("cannot read " + file_.string() + " or set it aside; nothing will be saved");
+    file_.clear();
 }
 
 void LocalStore::set(std::string_view key, Value value) {

@@ -12,11 +12,15 @@ namespace rt {
 
 /// Named values that outlast a run, as a JSON file in the host's data folder. It never fails its
 /// user: a file that cannot be read is set aside, values that cannot be written stay in memory,
-/// and either is one log line.
+/// and either is one log line. Copies of the game that open one store at once each set aside
+/// only the file that they read, and each goes on saving unless the folder cannot be written.
 class LocalStore {
 public:
     using Value = std::variant<bool, std::uint32_t, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+
+    /// A file larger than this is set aside unread: values of a few hundred bytes are kept.
+    static constexpr std::size_t kLargestFile = 64 * 1024;
 
     /// `firstRun` is what a store holds when it has no file yet. A file that is not a JSON object
     /// with an object under "values", or in which one of `firstRun`'s keys has a value of another

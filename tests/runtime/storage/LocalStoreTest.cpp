@@ -1,10 +1,12 @@
 #include "runtime/storage/LocalStore.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <atomic>
 #include <csignal>
+#include <latch>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -28,6 +30,14 @@ protected:
         setrlimit(RLIMIT_FSIZE, &tenBytes);
         std::signal(SIGXFSZ, SIG_DFL);
         open().set("count", count);
+    }
+
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
     }
 
     rt::TemporaryFolder folder;
@@ -125,13 +135,6 @@ TEST_F(LocalStoreTest, WritesNoDraftThroughALinkThatStandsAtItsName) {
 TEST_F(LocalStoreTest, ClearsAwayOnlyTheDraftsOfWritersThatAreGone) {
     open().set("count", 1U);
     EXPECT_EXIT(dieWriting(2), testing::KilledBySignal(SIGXFSZ), "");
-    const auto names = [this] {
-        std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            found.insert(entry.path().filename().string());
-        }
-        return found;
-    };
     ASSERT_EQ(names().size(), 2U) << "the killed writer left no draft";
     const std::string dead = *names().rbegin();  // "test.json.new-<its process>-<count>"
     ASSERT_TRUE(dead.starts_with("test.json.new-")) << dead;
@@ -147,6 +150,60 @@ TEST_F(LocalStoreTest, ClearsAwayOnlyTheDraftsOfWritersThatAreGone) {
 
     open();
     EXPECT_EQ(names(), kept);
+}
+
+TEST_F(LocalStoreTest, SetsAsideUnreadAFileFarLargerThanAStore) {
+    // Of the right shape, but for its length. Spaces may follow the JSON, and the zeros of a
+    // sparse tail may not, but those are never read.
+    const std::string shape = R"({"values": {"flag": true}})";
+    const auto ofSize = [&](std::uintmax_t size) {
+        writeFile(file, shape + std::string(rt::LocalStore::kLargestFile + 1 - shape.size(), ' '));
+        std::filesystem::resize_file(file, size);
+    };
+    ofSize(rt::LocalStore::kLargestFile);
+    EXPECT_TRUE(open().get<bool>("flag"));
+    EXPECT_TRUE(host.logged.empty());
+
+    for (const std::uintmax_t size : {rt::LocalStore::kLargestFile + 1, std::uintmax_t{1} << 32}) {
+        ofSize(size);
+        EXPECT_FALSE(open().get<bool>("flag")) << size;
+        ASSERT_FALSE(host.logged.empty());
+        EXPECT_THAT(host.logged.back(), testing::HasSubstr("larger than"));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+TEST_F(LocalStoreTest, TwoCopiesOpeningOneUnreadableStoreBothSaveAndSetAsideOnlyIt) {
+    // A file that takes a while to judge, so that the other copy often acts in the meantime.
+    std::string unreadable = R"({"values": {"flag": true, "names": [)";
+    for (int name = 0; name < 4000; ++name) unreadable += R"("ケル", )";
+    unreadable += R"("ゼファ"]}})";
+    const std::set<std::string> left{"test.json", "test.json.unreadable-1"};
+
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        writeFile(file, unreadable);
+        FakeHost first = host, second = host;
+        std::optional<rt::LocalStore> one, two;
+        std::latch start(2);
+        const auto copy = [&](FakeHost& own, std::optional<rt::LocalStore>& store) {
+            start.arrive_and_wait();
+            store.emplace(open(own));
+            store->flush();
+        };
+        {
+            const std::jthread a(copy, std::ref(first), std::ref(one));
+            const std::jthread b(copy, std::ref(second), std::ref(two));
+        }
+        one->set("count", 1U);
+        EXPECT_EQ(open().get<std::uint32_t>("count"), 1U);
+        two->set("count", 2U);
+        EXPECT_EQ(open().get<std::uint32_t>("count"), 2U);
+        EXPECT_EQ(first.logged.size() + second.logged.size(), 1U);
+        ASSERT_EQ(names(), left);
+        ASSERT_EQ(readFile(file.string() + ".unreadable-1"), unreadable);
+        std::filesystem::remove(file.string() + ".unreadable-1");
+    }
 }
 
 TEST_F(LocalStoreTest, TwoWritersAtOnceLeaveAWholeStoreAndNoDraft) {
