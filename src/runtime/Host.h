@@ -42,7 +42,8 @@ public:
     virtual Size screenSize() const = 0;
     /// Such as "Linux", "Windows 10" or "iPhone OS 9".
     virtual std::string osName() const = 0;
-    /// Where the app keeps what outlasts a run. It may be missing or read-only.
+    /// Where the app keeps what outlasts a run. It may be missing or read-only; empty when there
+    /// is none, and then nothing is kept.
     virtual std::filesystem::path dataFolder() const = 0;
     virtual AudioOutput& audioOutput() = 0;
 

@@ -1,23 +1,13 @@
 #include "host/desktop/DesktopHost.h"
 
-#include <cstdlib>
-
+#include "host/desktop/DataFolder.h"
 #include "host/desktop/log.h"
 
 namespace host {
-namespace {
 
-std::filesystem::path pathFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-}  // namespace
-
-std::filesystem::path DesktopHost::dataFolder() const {
-    std::filesystem::path base = pathFromEnvironment("XDG_DATA_HOME");
-    if (!base.is_absolute()) base = "/" / pathFromEnvironment("HOME") / ".local/share";
-    return base / "velmor";
+DesktopHost::DesktopHost(const Options& options, bool tracing)
+    : window(options), dataFolder_(findDataFolder()), tracing_(tracing) {
+    if (dataFolder_.empty()) logLine("no home folder: nothing will be saved");
 }
 
 void DesktopHost::log(std::string_view line) {

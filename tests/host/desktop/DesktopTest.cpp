@@ -2,6 +2,7 @@
 
 #include "host/Process.h"
 #include "host/desktop/Browser.h"
+#include "host/desktop/DataFolder.h"
 #include "host/desktop/Pointer.h"
 #include "host/desktop/Window.h"
 
@@ -37,6 +38,33 @@ TEST(DefaultWindow, FillsTheDesktopButPrefersAWholeMultiple) {
     EXPECT_EQ(host::defaultWindowSize({1920, 1080}), (rt::Size{640, 960}));
     EXPECT_EQ(host::defaultWindowSize({1366, 768}), (rt::Size{480, 720}));
     EXPECT_EQ(host::defaultWindowSize({500, 1900}), (rt::Size{500, 750}));
+}
+
+TEST(DataFolder, TakesTheFirstAbsoluteFolderOfTheEnvironmentAndTheUserDatabase) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        const char* inDatabase;
+        const char* folder;
+    } cases[] = {
+        {"/data", "/home/kel", "/home/zefa", "/data/velmor"},
+        {nullptr, "/home/kel", "/home/zefa", "/home/kel/.local/share/velmor"},
+        {"data", "/home/kel", "/home/zefa", "/home/kel/.local/share/velmor"},
+        {nullptr, nullptr, "/home/zefa", "/home/zefa/.local/share/velmor"},
+        {"", "relhome", "/home/zefa", "/home/zefa/.local/share/velmor"},
+        {nullptr, nullptr, "", ""},
+        {nullptr, "", "relhome", ""},
+    };
+    for (const auto& [dataHome, home, inDatabase, folder] : cases) {
+        int lookups = 0;
+        const auto database = [&, inDatabase = inDatabase] {
+            ++lookups;
+            return std::string(inDatabase);
+        };
+        EXPECT_EQ(host::dataFolderFrom(dataHome, home, database), folder) << inDatabase;
+        EXPECT_EQ(lookups, std::string_view(folder).starts_with("/home/zefa") || !*folder)
+            << "the database is asked only when the environment gives no home";
+    }
 }
 
 TEST(Pointer, FollowsOnlyTheLeftButtonOrFingerThatCameDownFirst) {
