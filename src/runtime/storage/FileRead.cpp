@@ -24,9 +24,11 @@ bool readAll(const Descriptor& file, std::size_t largest, std::string& contents)
     return true;
 }
 
-/// For a file that cannot be opened: judged by what stands at its name.
+/// For a file that cannot be opened. One that is missing may have been written since, by another
+/// copy of the game, and is not judged by what stands at its name now.
 FileRead unopened(const std::filesystem::path& file) {
     FileRead read;
+    if (errno == ENOENT) return read;
     if (const auto identity = rt::identityOf(file)) {
         read.outcome = FileRead::Outcome::Unreadable;
         read.identity = *identity;
