@@ -7,6 +7,7 @@
 
 #include "game/ControlOwner.h"
 #include "game/keys.h"
+#include "game/utils/dotSize.h"
 #include "runtime/Runtime.h"
 
 namespace rt::ui {
@@ -43,7 +44,7 @@ public:
 
     static constexpr int w = 320;
     static constexpr int h = 480;
-    static constexpr int dotSize = 3;  ///< Stage pixels to an art pixel.
+    static constexpr int dotSize = kDotSize;
     static constexpr unsigned fontSize = 18;
     /// The board's origin. It is four cells of 24 art pixels wide, and 5 for walls and frame.
     static constexpr int left = (w - dotSize * (24 * 4 + 5)) / 2;

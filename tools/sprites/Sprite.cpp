@@ -1,6 +1,6 @@
 #include "sprites/Sprite.h"
 
-#include "game/MainView.h"
+#include "game/utils/dotSize.h"
 
 namespace velmor::sprites {
 
@@ -9,7 +9,7 @@ Picture Sprite::thumbnailPicture() const {
 }
 
 rt::Size Sprite::drawnSize() const {
-    return {width * MainView::dotSize, height * MainView::dotSize};
+    return {width * kDotSize, height * kDotSize};
 }
 
 Picture Sprite::draw(const Frame& frame) const {

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "game/gameMain/board/mapData.h"
+#ifdef VELMOR_LAYOUT_OVERWRITE
+#include "game/gameMain/board/layoutOverwrite.h"
+#endif
 
 namespace velmor {
 
@@ -11,7 +14,7 @@ namespace velmor {
 /// (see CellField.h) with "|" or a blank between them, then a row of "-----" or blanks with a "+"
 /// at each corner. The game reads them through `mapData::getMap`; mapData.cpp does not compile
 /// when one of them breaks a rule of the floor builder (layoutRules.h).
-inline constexpr std::array<std::string_view, mapData::kFloors> kFloorLayouts{
+inline constexpr std::array<std::string_view, mapData::kFloors> kWrittenLayouts{
     // Floor 1
     "     |bm          ds   "
     "     +     +-----+     "
@@ -233,5 +236,13 @@ inline constexpr std::array<std::string_view, mapData::kFloors> kFloorLayouts{
     "di                xv   ",
 };
 // clang-format on
+
+/// The layouts that mapData.cpp checks and reads: the written ones, but for one spot in a test of
+/// the check (layoutOverwrite.h).
+#ifdef VELMOR_LAYOUT_OVERWRITE
+inline constexpr const auto& kFloorLayouts = layoutOverwrite::Overwritten<kWrittenLayouts>::layouts;
+#else
+inline constexpr const auto& kFloorLayouts = kWrittenLayouts;
+#endif
 
 }  // namespace velmor

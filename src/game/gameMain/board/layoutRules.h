@@ -36,13 +36,15 @@ struct Need {
 
 inline constexpr Need kNeeds[] = {
     {kEveryFloor, keys::baba, keys::treasure2, "which her coin brings out"},
-    {4, keys::rock, keys::treasure2, "which a rock broken on its hoard brings out"},
-    {5, keys::rock, keys::treasure2, "which a rock broken on its hoard brings out"},
+    {floors::firstRockHoard, keys::rock, keys::treasure2,
+     "which a rock broken on its hoard brings out"},
+    {floors::secondRockHoard, keys::rock, keys::treasure2,
+     "which a rock broken on its hoard brings out"},
     {floors::oldMan, "", keys::specialflag, "which the fireball shows"},
     {floors::caterpillar, "", keys::treasure2, "which the fireball brings out"},
-    {12, "", keys::roper1, "which the rule of its chest looks up"},
-    {12, "", keys::roper2, "which the rule of its chest looks up"},
-    {12, "", keys::roper3, "which the rule of its chest looks up"},
+    {floors::roperRiddle, "", keys::roper1, "which the rule of its chest looks up"},
+    {floors::roperRiddle, "", keys::roper2, "which the rule of its chest looks up"},
+    {floors::roperRiddle, "", keys::roper3, "which the rule of its chest looks up"},
     // The key shows only when the last form falls.
     {floors::boss, "", keys::velmor1, "the first of the forms that end in the key"},
     {kEveryFloor, keys::velmor1, keys::velmor3, "the form that comes next"},

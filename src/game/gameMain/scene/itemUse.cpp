@@ -79,7 +79,8 @@ void breakRock(scMain& p, Chara& rock) {
         unsigned floor;
         Cell cell;
     };
-    constexpr Hoard kHoards[] = {{4, {0, 2}}, {5, {0, 8}}};
+    constexpr Hoard kHoards[] = {{floors::firstRockHoard, {0, 2}},
+                                 {floors::secondRockHoard, {0, 8}}};
     rock.blink({.seconds = 1, .maxAlpha = 1, .minAlpha = 0.9, .endDisappear = true});
     for (const auto& [floor, cell] : kHoards) {
         if (floor != p.m.floorNo || cell != rock.cell()) continue;
