@@ -75,6 +75,8 @@ TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
         {"/* a comment\n   of two lines */ #include <SDL2/SDL.h>", 4},
         {"#include \"SDL2/SDL.h\" // \"game/main.h\"", 3},
         {"const char* text = \"/*\";\n#include <SDL2/SDL.h>\n// */", 4},
+        {"const char* text = \"a\\\nb\";\n#include <SDL2/SDL.h>", 5},
+        {"char quote = '\"', text[] = \"/*\";\n#include <SDL2/SDL.h>", 4},
     };
     for (const auto& [source, line] : disguised) {
         EXPECT_FALSE(check(source)) << source;
@@ -85,6 +87,18 @@ TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
     EXPECT_TRUE(
         check("/* #include <SDL2/SDL.h> */\nconst char* text = R\"(\n#include <SDL.h>\n)\";"))
         << messages;
+}
+
+TEST_F(LayerFolder, FindsNoIncludeInTheCommentsAndLiteralsOfOrdinaryCode) {
+    const std::string hidden[] = {
+        "int n = 1'000; /*\n#include <SDL2/SDL.h>\n*/",
+        "char quote = '\\''; /*\n#include <SDL2/SDL.h>\n*/",
+        "const char* url = \"https://velmor.example\"; /*\n#include <SDL2/SDL.h>\n*/",
+        "const char* text = u8R\"x(\n)\"\n#include <SDL2/SDL.h>\n)x\";",
+    };
+    for (const std::string& source : hidden) {
+        EXPECT_TRUE(check(source)) << source << '\n' << messages;
+    }
 }
 
 TEST_F(LayerFolder, ReadsEveryFileThatCanBeIncludedAndNoStandardNameInQuotes) {
