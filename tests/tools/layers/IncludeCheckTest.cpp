@@ -38,7 +38,7 @@ protected:
     std::string messages;
 };
 
-TEST_F(LayerFolder, TakesTheStandardLibraryAndWhatTheLayerSees) {
+TEST_F(LayerFolder, TakesTheStandardLibraryAndWhatTheLayerMayInclude) {
     EXPECT_TRUE(
         check("#include <vector>\n#include <cstdint>\n  #  include \"runtime/Host.h\"\n"
               "#include \"game/main.h\"\n#include <nlohmann/json.hpp>\n"
@@ -46,7 +46,7 @@ TEST_F(LayerFolder, TakesTheStandardLibraryAndWhatTheLayerSees) {
         << messages;
 }
 
-TEST_F(LayerFolder, NamesTheFileAndLineOfEachHeaderThatItMayNotSee) {
+TEST_F(LayerFolder, NamesTheFileAndLineOfEachHeaderThatItMayNotInclude) {
     const std::pair<std::string, std::string> cases[] = {
         {"#include <SDL2/SDL.h>", "SDL2/SDL.h"},
         {"#include \"SDL.h\"", "SDL.h"},
@@ -112,7 +112,7 @@ TEST_F(LayerFolder, ReadsEveryFileThatCanBeIncludedAndNoStandardNameInQuotes) {
     EXPECT_TRUE(check("#include <memory>")) << messages;
 }
 
-TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsSeenOnlyThere) {
+TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsAllowedOnlyThere) {
     EXPECT_TRUE(check("#include <SDL_image.h>", "menu/picture.cpp")) << messages;
     EXPECT_FALSE(check("#include <SDL_image.h>", "picture.cpp"));
 }
@@ -129,7 +129,7 @@ TEST_F(LayerFolder, RefusesAnIncludeThatItCannotCheck) {
     }
 }
 
-TEST(LayerCheck, WantsAFolderAndWhatItSees) {
+TEST(LayerCheck, WantsAFolderAndWhatItMayInclude) {
     std::ostringstream messages;
     EXPECT_EQ(runCheck({}, messages), EXIT_FAILURE);
     EXPECT_THAT(messages.str(), HasSubstr("Usage: velmor-layers FOLDER HEADER..."));
