@@ -2,15 +2,15 @@
 # `entry.cpp`, which belongs to an executable. The layer's include path holds only a link to its
 # own folder, so it sees no headers but its own and those of the layers that it links.
 #
-# The system's include folder is on every path, though, so a lower layer names in SEES what it may
-# include besides the standard library: headers, and folders such as "runtime/" for all below
-# them, its own and its lower layers' among them. A test then fails on any other include.
+# The system's include folder is on every path, though, so a lower layer lists in MAY_INCLUDE
+# what it may include besides the standard library: headers, and folders such as "runtime/" for
+# all below them, its own and its lower layers' among them. A test then fails on any other include.
 #
 # NEVER_READS names headers, as HEADER or HEADER@SOURCE, whose whole folder the layer's objects
 # must not be compiled with, but for the object of SOURCE. A test checks it against what the
 # compiler read, which Ninja keeps.
 function(velmor_add_layer target)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SEES;NEVER_READS")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "MAY_INCLUDE;NEVER_READS")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/entry\\.cpp$")
   add_library(${target} STATIC ${sources})
@@ -25,9 +25,9 @@ function(velmor_add_layer target)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
 
-  if(layer_SEES)
+  if(layer_MAY_INCLUDE)
     add_test(NAME Layers.IncludeOnlyWhatTheyMay/${layer}
-             COMMAND velmor-layers ${CMAKE_CURRENT_SOURCE_DIR} ${layer_SEES})
+             COMMAND velmor-layers ${CMAKE_CURRENT_SOURCE_DIR} ${layer_MAY_INCLUDE})
   endif()
   if(layer_NEVER_READS AND CMAKE_GENERATOR MATCHES "Ninja")
     velmor_forbidden_folders(forbidden ${layer_NEVER_READS})

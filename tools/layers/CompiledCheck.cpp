@@ -37,7 +37,7 @@ bool checkCompiled(std::istream& listing, const std::string& target,
         const std::string header = line.substr(line.find_first_not_of(' '));
         if (source.empty()) continue;
         const bool refused = std::ranges::any_of(forbidden, [&](const Forbidden& rule) {
-            return isBelow(header, rule.folder) && rule.source != source;
+            return isBelow(header, rule.folder) && rule.exemptSource != source;
         });
         if (!refused) continue;
         messages << source << " was compiled with " << header << ", which " << target

@@ -7,11 +7,11 @@
 
 namespace velmor::layers {
 
-/// A folder of headers that a layer's objects may not be compiled with, except the one object
-/// that `source` names, a path below the layer's folder; empty for none.
+/// A folder of headers that a layer's objects may not be compiled with, except the object of
+/// `exemptSource`, a path below the layer's folder; empty for none.
 struct Forbidden {
     std::string folder;
-    std::string source;
+    std::string exemptSource;
 };
 
 /// Reads a listing of what each object was compiled from, as `ninja -t deps` writes it, and

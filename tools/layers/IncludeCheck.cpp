@@ -73,8 +73,8 @@ bool isStandardHeader(std::string_view header) {
 }
 
 /// Whether the source `file`, a path below the layer's folder, may include `header`.
-bool sees(const Sees& seen, std::string_view header, std::string_view file) {
-    return std::ranges::any_of(seen, [&](std::string_view name) {
+bool isAllowed(const AllowedIncludes& allowed, std::string_view header, std::string_view file) {
+    return std::ranges::any_of(allowed, [&](std::string_view name) {
         const std::size_t mark = name.find('@');
         if (mark != name.npos && name.substr(mark + 1) != file) return false;
         name = name.substr(0, mark);
@@ -85,11 +85,11 @@ bool sees(const Sees& seen, std::string_view header, std::string_view file) {
 /// Why the source `file` may not have the include; none when it may. A standard header is one
 /// only in angle brackets: in quotes, a file of that name beside the source would come first.
 std::optional<std::string> faultOf(const Include& include, const std::string& file,
-                                   const Sees& seen, const std::string& layer) {
+                                   const AllowedIncludes& allowed, const std::string& layer) {
     const std::string& header = include.header;
     if (header.empty()) return "the include names no header that can be checked";
     if (header.find("..") != header.npos) return header + " climbs out of its folder";
-    if ((!include.quoted && isStandardHeader(header)) || sees(seen, header, file)) {
+    if ((!include.quoted && isStandardHeader(header)) || isAllowed(allowed, header, file)) {
         return std::nullopt;
     }
     return header + " is not for " + layer;
@@ -97,7 +97,7 @@ std::optional<std::string> faultOf(const Include& include, const std::string& fi
 
 }  // namespace
 
-bool checkIncludes(const fs::path& folder, const Sees& seen, std::ostream& messages) {
+bool checkIncludes(const fs::path& folder, const AllowedIncludes& allowed, std::ostream& messages) {
     std::vector<fs::path> sources;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file() && isSource(entry.path())) sources.push_back(entry.path());
@@ -109,7 +109,7 @@ bool checkIncludes(const fs::path& folder, const Sees& seen, std::ostream& messa
         std::ifstream text(source);
         const std::string file = source.lexically_relative(folder).generic_string();
         for (const Include& include : readIncludes(text)) {
-            if (const auto fault = faultOf(include, file, seen, layer)) {
+            if (const auto fault = faultOf(include, file, allowed, layer)) {
                 messages << source.string() << ':' << include.line << ": " << *fault << '\n';
                 clean = false;
             }

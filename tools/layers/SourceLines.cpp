@@ -1,95 +1,88 @@
 #include "layers/SourceLines.h"
 
-#include <iterator>
+#include <string_view>
 
 namespace velmor::layers {
 namespace {
 
-/// Walks a source text once, keeping what is code.
+/// Where the token that begins at `at` ends: a string literal after its closing quote, or at the
+/// end of the line, a character literal such as '"' or '\'' after its own, and anything else after
+/// one letter. So the quote that separates digits, as in 1'000, opens nothing.
+std::size_t tokenEnd(std::string_view line, std::size_t at) {
+    if (line[at] == '\'') {
+        const std::size_t close = line.substr(at).starts_with("'\\") ? at + 3 : at + 2;
+        return close < line.size() && line[close] == '\'' ? close + 1 : at + 1;
+    }
+    if (line[at] != '"') return at + 1;
+    for (++at; at < line.size(); ++at) {
+        if (line[at] == '\\') {
+            ++at;
+        } else if (line[at] == '"') {
+            return at + 1;
+        }
+    }
+    return line.size();
+}
+
+/// Reads a source a line at a time, minding the comment or raw string literal left open.
 class Reader {
 public:
-    explicit Reader(std::string text) : text_(std::move(text)) {}
-
-    std::vector<std::string> lines() {
-        while (at_ < text_.size()) step();
-        lines_.push_back(std::move(line_));
-        return std::move(lines_);
+    /// The code of one line, its continuations joined to it.
+    std::string code(std::string_view line) {
+        std::string code;
+        std::size_t at = 0;
+        while (at < line.size()) {
+            if (!close_.empty()) {
+                const std::size_t end = line.find(close_, at);
+                at = end == line.npos ? line.size() : end + close_.size();
+                if (end != line.npos) close_.clear();
+                code += ' ';
+            } else if (line.substr(at).starts_with("//")) {
+                break;
+            } else if (const std::size_t opening = open(line.substr(at))) {
+                at += opening;
+            } else {
+                const std::size_t end = tokenEnd(line, at);
+                code += line.substr(at, end - at);
+                at = end;
+            }
+        }
+        return code;
     }
 
 private:
-    void step() {
-        if (next("\\\n")) {
-            ++joined_;
-        } else if (next("\n")) {
-            endLine();
-        } else if (next("//")) {
-            skipPast("\n", true);
-        } else if (next("/*")) {
-            line_ += ' ';
-            skipPast("*/", false);
-        } else if (next("R\"")) {
-            line_ += "R\"";
-            skipRawString();
-        } else {
-            const char letter = text_[at_++];
-            line_ += letter;
-            if (letter == '"' || letter == '\'') keepLiteral(letter);
+    /// When `text` begins with a comment or a raw string literal, notes what ends it, and gives
+    /// the length of what opens it; else 0.
+    std::size_t open(std::string_view text) {
+        if (text.starts_with("/*")) {
+            close_ = "*/";
+            return 2;
         }
+        const std::size_t paren = text.starts_with("R\"") ? text.find('(') : text.npos;
+        if (paren == text.npos) return 0;
+        close_ = ")" + std::string(text.substr(2, paren - 2)) + '"';
+        return paren + 1;
     }
 
-    bool next(std::string_view word) {
-        if (text_.compare(at_, word.size(), word) != 0) return false;
-        at_ += word.size();
-        return true;
-    }
-
-    void endLine() {
-        lines_.push_back(std::move(line_));
-        line_.clear();
-        for (; joined_ > 0; --joined_) lines_.emplace_back();
-    }
-
-    /// Drops all up to `end`, which ends a line when it is a line break; the line breaks inside
-    /// stay, so that the lines keep their numbers.
-    void skipPast(std::string_view end, bool endsLine) {
-        while (at_ < text_.size() && text_.compare(at_, end.size(), end) != 0) {
-            if (text_[at_++] == '\n') endLine();
-        }
-        if (at_ >= text_.size()) return;
-        at_ += end.size();
-        if (endsLine) endLine();
-    }
-
-    /// Takes a literal, or the name of an included header, to its closing quote, so that nothing
-    /// in it counts as a comment.
-    void keepLiteral(char quote) {
-        while (at_ < text_.size() && text_[at_] != quote && text_[at_] != '\n') {
-            if (text_[at_] == '\\' && at_ + 1 < text_.size()) line_ += text_[at_++];
-            line_ += text_[at_++];
-        }
-        if (at_ < text_.size() && text_[at_] == quote) line_ += text_[at_++];
-    }
-
-    /// Drops the text of a raw string literal, whose lines could look like directives.
-    void skipRawString() {
-        const std::size_t open = text_.find('(', at_);
-        if (open == text_.npos) return;
-        const std::string close = ")" + text_.substr(at_, open - at_) + "\"";
-        skipPast(close, false);
-        line_ += '"';
-    }
-
-    std::string text_;
-    std::size_t at_ = 0;
-    std::string line_;
-    std::vector<std::string> lines_;
-    int joined_ = 0;  ///< Line breaks that a backslash removed from the current line.
+    std::string close_;  ///< What ends the comment or raw string literal that is open, if one is.
 };
 
 }  // namespace
 
 std::vector<std::string> codeLines(std::istream& source) {
-    return Reader(std::string(std::istreambuf_iterator<char>(source), {})).lines();
+    std::vector<std::string> lines;
+    Reader reader;
+    for (std::string line, next; std::getline(source, line);) {
+        std::size_t joined = 0;
+        while (line.ends_with('\\') && std::getline(source, next)) {
+            line.pop_back();
+            line += next;
+            ++joined;
+        }
+        lines.push_back(reader.code(line));
+        lines.resize(lines.size() + joined);
+    }
+    return lines;
 }
 
 }  // namespace velmor::layers

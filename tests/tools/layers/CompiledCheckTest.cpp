@@ -30,17 +30,29 @@ src/runtime/CMakeFiles/velmor_runtime.dir/Runtime.cpp.o: #deps 2 (VALID)
     /usr/include/SDL2/SDL.h
 )";
 
-std::pair<bool, std::string> check(const std::string& listing, std::vector<std::string> rest) {
-    const std::string file = testing::TempDir() + "velmor-compiled-from.txt";
-    std::ofstream(file) << listing;
-    rest.insert(rest.begin(), {"--compiled", file});
-    std::ostringstream messages;
-    const bool clean = runCheck(rest, messages) == EXIT_SUCCESS;
-    std::filesystem::remove(file);
-    return {clean, messages.str()};
-}
+/// Writes each test's listing into a folder of its own, as ctest runs the tests at once.
+class CompiledCheck : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = testing::TempDir() + "velmor-compiled-XXXXXX";
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder = name;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
-TEST(CompiledCheck, NamesEachObjectThatReadAForbiddenFolderOnce) {
+    std::pair<bool, std::string> check(const std::string& listing, std::vector<std::string> rest) {
+        const std::filesystem::path file = folder / "compiled-from.txt";
+        std::ofstream(file) << listing;
+        rest.insert(rest.begin(), {"--compiled", file});
+        std::ostringstream messages;
+        const bool clean = runCheck(rest, messages) == EXIT_SUCCESS;
+        return {clean, messages.str()};
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(CompiledCheck, NamesEachObjectThatReadAForbiddenFolderOnce) {
     EXPECT_EQ(check(kListing, {"velmor_game", "/usr/include/SDL2"}),
               std::pair(false, std::string("menu/a.cpp was compiled with /usr/include/SDL2/SDL.h, "
                                            "which velmor_game may not read\n")));
@@ -51,7 +63,7 @@ TEST(CompiledCheck, NamesEachObjectThatReadAForbiddenFolderOnce) {
               std::pair(true, std::string()));
 }
 
-TEST(CompiledCheck, PassesNothingOnAListingWithoutTheLibrary) {
+TEST_F(CompiledCheck, PassesNothingOnAListingWithoutTheLibrary) {
     EXPECT_EQ(check(kListing, {"velmor_sdl", "/usr/include/SDL2"}),
               std::pair(false, std::string("the listing holds no object of velmor_sdl\n")));
     EXPECT_FALSE(check("", {"velmor_game"}).first);

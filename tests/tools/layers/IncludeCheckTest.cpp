@@ -38,7 +38,7 @@ protected:
     std::string messages;
 };
 
-TEST_F(LayerFolder, TakesTheStandardLibraryAndWhatTheLayerSees) {
+TEST_F(LayerFolder, TakesTheStandardLibraryAndWhatTheLayerMayInclude) {
     EXPECT_TRUE(
         check("#include <vector>\n#include <cstdint>\n  #  include \"runtime/Host.h\"\n"
               "#include \"game/main.h\"\n#include <nlohmann/json.hpp>\n"
@@ -46,7 +46,7 @@ TEST_F(LayerFolder, TakesTheStandardLibraryAndWhatTheLayerSees) {
         << messages;
 }
 
-TEST_F(LayerFolder, NamesTheFileAndLineOfEachHeaderThatItMayNotSee) {
+TEST_F(LayerFolder, NamesTheFileAndLineOfEachHeaderThatItMayNotInclude) {
     const std::pair<std::string, std::string> cases[] = {
         {"#include <SDL2/SDL.h>", "SDL2/SDL.h"},
         {"#include \"SDL.h\"", "SDL.h"},
@@ -75,6 +75,8 @@ TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
         {"/* a comment\n   of two lines */ #include <SDL2/SDL.h>", 4},
         {"#include \"SDL2/SDL.h\" // \"game/main.h\"", 3},
         {"const char* text = \"/*\";\n#include <SDL2/SDL.h>\n// */", 4},
+        {"const char* text = \"a\\\nb\";\n#include <SDL2/SDL.h>", 5},
+        {"char quote = '\"', text[] = \"/*\";\n#include <SDL2/SDL.h>", 4},
     };
     for (const auto& [source, line] : disguised) {
         EXPECT_FALSE(check(source)) << source;
@@ -85,6 +87,18 @@ TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
     EXPECT_TRUE(
         check("/* #include <SDL2/SDL.h> */\nconst char* text = R\"(\n#include <SDL.h>\n)\";"))
         << messages;
+}
+
+TEST_F(LayerFolder, FindsNoIncludeInTheCommentsAndLiteralsOfOrdinaryCode) {
+    const std::string hidden[] = {
+        "int n = 1'000; /*\n#include <SDL2/SDL.h>\n*/",
+        "char quote = '\\''; /*\n#include <SDL2/SDL.h>\n*/",
+        "const char* url = \"https://velmor.example\"; /*\n#include <SDL2/SDL.h>\n*/",
+        "const char* text = u8R\"x(\n)\"\n#include <SDL2/SDL.h>\n)x\";",
+    };
+    for (const std::string& source : hidden) {
+        EXPECT_TRUE(check(source)) << source << '\n' << messages;
+    }
 }
 
 TEST_F(LayerFolder, ReadsEveryFileThatCanBeIncludedAndNoStandardNameInQuotes) {
@@ -98,7 +112,7 @@ TEST_F(LayerFolder, ReadsEveryFileThatCanBeIncludedAndNoStandardNameInQuotes) {
     EXPECT_TRUE(check("#include <memory>")) << messages;
 }
 
-TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsSeenOnlyThere) {
+TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsAllowedOnlyThere) {
     EXPECT_TRUE(check("#include <SDL_image.h>", "menu/picture.cpp")) << messages;
     EXPECT_FALSE(check("#include <SDL_image.h>", "picture.cpp"));
 }
@@ -115,7 +129,7 @@ TEST_F(LayerFolder, RefusesAnIncludeThatItCannotCheck) {
     }
 }
 
-TEST(LayerCheck, WantsAFolderAndWhatItSees) {
+TEST(LayerCheck, WantsAFolderAndWhatItMayInclude) {
     std::ostringstream messages;
     EXPECT_EQ(runCheck({}, messages), EXIT_FAILURE);
     EXPECT_THAT(messages.str(), HasSubstr("Usage: velmor-layers FOLDER HEADER..."));
