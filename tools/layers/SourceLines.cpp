@@ -1,14 +1,28 @@
 #include "layers/SourceLines.h"
 
+#include <cctype>
 #include <string_view>
 
 namespace velmor::layers {
 namespace {
 
-/// Where the token that begins at `at` ends: a string literal after its closing quote, or at the
-/// end of the line, a character literal such as '"' or '\'' after its own, and anything else after
-/// one letter. So the quote that separates digits, as in 1'000, opens nothing.
+bool isWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// Where the token that begins at `at` ends: a name or a number after its last character, a
+/// string literal after its closing quote, or at the end of the line, a character literal such as
+/// '"' or '\'' after its own, and anything else after one character. So neither the quote that
+/// separates digits, as in 1'000, nor the R that ends a name opens a literal.
 std::size_t tokenEnd(std::string_view line, std::size_t at) {
+    if (isWordCharacter(line[at])) {
+        const bool number = std::isdigit(static_cast<unsigned char>(line[at]));
+        std::size_t end = at + 1;
+        while (end < line.size() && (isWordCharacter(line[end]) || (number && line[end] == '\''))) {
+            ++end;
+        }
+        return end;
+    }
     if (line[at] == '\'') {
         const std::size_t close = line.substr(at).starts_with("'\\") ? at + 3 : at + 2;
         return close < line.size() && line[close] == '\'' ? close + 1 : at + 1;
@@ -58,10 +72,13 @@ private:
             close_ = "*/";
             return 2;
         }
-        const std::size_t paren = text.starts_with("R\"") ? text.find('(') : text.npos;
-        if (paren == text.npos) return 0;
-        close_ = ")" + std::string(text.substr(2, paren - 2)) + '"';
-        return paren + 1;
+        for (const std::string_view start : {"R\"", "u8R\"", "uR\"", "UR\"", "LR\""}) {
+            const std::size_t paren = text.starts_with(start) ? text.find('(') : text.npos;
+            if (paren == text.npos) continue;
+            close_ = ")" + std::string(text.substr(start.size(), paren - start.size())) + '"';
+            return paren + 1;
+        }
+        return 0;
     }
 
     std::string close_;  ///< What ends the comment or raw string literal that is open, if one is.

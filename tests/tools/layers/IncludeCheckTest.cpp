@@ -77,6 +77,7 @@ TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
         {"const char* text = \"/*\";\n#include <SDL2/SDL.h>\n// */", 4},
         {"const char* text = \"a\\\nb\";\n#include <SDL2/SDL.h>", 5},
         {"char quote = '\"', text[] = \"/*\";\n#include <SDL2/SDL.h>", 4},
+        {"#define OPEN SPEAR\"(\"\n#include <SDL2/SDL.h>\n// )\"", 4},
     };
     for (const auto& [source, line] : disguised) {
         EXPECT_FALSE(check(source)) << source;
