@@ -10,7 +10,7 @@ find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
 for preset in release sanitize; do
-    cmake --preset $preset --log-level=WARNING -DVELMOR_WERROR="${VELMOR_WERROR:-OFF}"
+    cmake --preset $preset --log-level=WARNING
 done
 cmake --build --preset release --target velmor velmor-drive
 cmake --build --preset sanitize
