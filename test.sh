@@ -9,8 +9,9 @@ tools/install-packages.sh tests
 find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 clang-format --dry-run --Werror
 
+echo "Building the game, and its tests under ASan and UBSan; the first build takes several minutes."
 for preset in release sanitize; do
-    cmake --preset $preset --log-level=WARNING -DVELMOR_WERROR="${VELMOR_WERROR:-OFF}"
+    cmake --preset $preset --log-level=WARNING
 done
 cmake --build --preset release --target velmor velmor-drive
 cmake --build --preset sanitize

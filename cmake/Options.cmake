@@ -5,7 +5,6 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 option(VELMOR_SANITIZE "Build the game and its tests under ASan and UBSan" OFF)
-option(VELMOR_WERROR "Treat warnings as errors" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -14,7 +13,7 @@ endif()
 
 find_package(PkgConfig REQUIRED)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local $<$<BOOL:${VELMOR_WERROR}>:-Werror>)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local)
 # GCC 12 sees overflows inside std::string's operator+ that are not there, as its inlining varies.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Installs what is missing of packages.txt: with "tests" all of it, else only what the game needs.
+# The package manager says a great deal, some of it alarming and harmless, so its output goes to a
+# log that is shown only if it fails.
 set -eu
-list=$(dirname "$0")/../packages.txt
+root=$(cd "$(dirname "$0")/.." && pwd)
+list=$root/packages.txt
 
 if [ "${1:-}" = tests ]; then last='$'; else last='/^\[tests\]/'; fi
 wanted=$(sed -n "1,${last}p" "$list" | grep '^[a-z]')
@@ -19,7 +22,6 @@ for package in $wanted; do
 done
 [ -n "$missing" ] || exit 0
 
-echo "Installing:$missing"
 as_root=
 if [ "$(id -u)" != 0 ]; then
     as_root=sudo
@@ -28,6 +30,25 @@ if [ "$(id -u)" != 0 ]; then
         exit 1
     }
 fi
-$as_root apt-get update -qq
+
+mkdir -p "$root/build"
+log=$root/build/packages.log
+: >"$log"
+apt_get() {
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq "$@" >>"$log" 2>&1 || {
+        cat "$log" >&2
+        echo "The package manager failed, as it says above and in $log" >&2
+        exit 1
+    }
+}
+
+echo "Installing what is missing of packages.txt; the package manager's output goes to $log"
+apt_get update
+# A dry run first, to count what the install brings in.
 # shellcheck disable=SC2086
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+apt_get install --simulate --no-install-recommends $missing
+count=$(grep -c '^Inst ' "$log")
+if [ "$count" = 1 ]; then noun=package; else noun=packages; fi
+echo "That is $count Debian $noun, counting what they need."
+# shellcheck disable=SC2086
+apt_get install -y --no-install-recommends $missing
