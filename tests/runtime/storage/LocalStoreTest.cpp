@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <csignal>
@@ -97,6 +98,18 @@ TEST_F(LocalStoreTest, SetsEveryUnreadableFileAsideAndStartsAfresh) {
         EXPECT_TRUE(std::filesystem::exists(aside));
         EXPECT_EQ(readFile(aside), contents);
     }
+}
+
+TEST_F(LocalStoreTest, SetsAsideWhatIsNoFileWithoutWaitingOnIt) {
+    std::filesystem::create_directory(file);
+    open().flush();
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << "a pipe that no one writes";
+    open().flush();
+    EXPECT_TRUE(std::filesystem::is_directory(file.string() + ".unreadable-1"));
+    EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".unreadable-2"));
+    EXPECT_NE(readFile(file).find(R"("count": 0)"), std::string::npos);
+    EXPECT_EQ(host.logged.size(), 2U);
 }
 
 TEST_F(LocalStoreTest, KeepsValuesInMemoryAndLogsOnceWhenItCannotWrite) {
