@@ -1,5 +1,6 @@
 #include "layers/SourceLines.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -10,32 +11,23 @@ bool isWordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// Where the token that begins at `at` ends: a name or a number after its last character, a
-/// string literal after its closing quote, or at the end of the line, a character literal such as
-/// '"' or '\'' after its own, and anything else after one character. So neither the quote that
-/// separates digits, as in 1'000, nor the R that ends a name opens a literal.
+/// Where the token that begins at `at` ends: a name or a number, with the quotes that separate
+/// its digits, after its last character; a string or character literal after its closing quote,
+/// or at the end of the line; anything else after one character. So neither the R that ends a
+/// name nor the quote in 1'000 opens a literal.
 std::size_t tokenEnd(std::string_view line, std::size_t at) {
-    if (isWordCharacter(line[at])) {
-        const bool number = std::isdigit(static_cast<unsigned char>(line[at]));
-        std::size_t end = at + 1;
+    const char first = line[at];
+    std::size_t end = at + 1;
+    if (isWordCharacter(first)) {
+        const bool number = std::isdigit(static_cast<unsigned char>(first));
         while (end < line.size() && (isWordCharacter(line[end]) || (number && line[end] == '\''))) {
             ++end;
         }
-        return end;
+    } else if (first == '"' || first == '\'') {
+        while (end < line.size() && line[end] != first) end += line[end] == '\\' ? 2 : 1;
+        end = std::min(end + 1, line.size());
     }
-    if (line[at] == '\'') {
-        const std::size_t close = line.substr(at).starts_with("'\\") ? at + 3 : at + 2;
-        return close < line.size() && line[close] == '\'' ? close + 1 : at + 1;
-    }
-    if (line[at] != '"') return at + 1;
-    for (++at; at < line.size(); ++at) {
-        if (line[at] == '\\') {
-            ++at;
-        } else if (line[at] == '"') {
-            return at + 1;
-        }
-    }
-    return line.size();
+    return end;
 }
 
 /// Reads a source a line at a time, minding the comment or raw string literal left open.
