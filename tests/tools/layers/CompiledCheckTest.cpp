@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "layers/Commands.h"
+#include "runtime/storage/TemporaryFolder.h"
 
 namespace velmor::layers {
 namespace {
@@ -33,15 +34,8 @@ src/runtime/CMakeFiles/velmor_runtime.dir/Runtime.cpp.o: #deps 2 (VALID)
 /// Writes each test's listing into a folder of its own, as ctest runs the tests at once.
 class CompiledCheck : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = testing::TempDir() + "velmor-compiled-XXXXXX";
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::pair<bool, std::string> check(const std::string& listing, std::vector<std::string> rest) {
-        const std::filesystem::path file = folder / "compiled-from.txt";
+        const std::filesystem::path file = folder.path() / "compiled-from.txt";
         std::ofstream(file) << listing;
         rest.insert(rest.begin(), {"--compiled", file});
         std::ostringstream messages;
@@ -49,7 +43,7 @@ protected:
         return {clean, messages.str()};
     }
 
-    std::filesystem::path folder;
+    const rt::TemporaryFolder folder;
 };
 
 TEST_F(CompiledCheck, NamesEachObjectThatReadAForbiddenFolderOnce) {

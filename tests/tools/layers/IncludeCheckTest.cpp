@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "layers/Commands.h"
+#include "runtime/storage/TemporaryFolder.h"
 
 namespace velmor::layers {
 namespace {
@@ -15,13 +16,7 @@ using testing::HasSubstr;
 /// A scratch copy of a layer, `game`, with one source of its own.
 class LayerFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = testing::TempDir() + "velmor-layers-XXXXXX";
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        root = name;
-        fs::create_directories(root / "game/menu");
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { fs::create_directories(root / "game/menu"); }
 
     /// Whether the layer may have the source `file`, which begins with two other lines.
     bool check(const std::string& source, const std::string& file = "menu/a.cpp") {
@@ -34,7 +29,8 @@ protected:
         return clean;
     }
 
-    fs::path root;
+    const rt::TemporaryFolder scratch;
+    const fs::path root = scratch.path();
     std::string messages;
 };
 

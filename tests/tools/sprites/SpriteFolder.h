@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/storage/TemporaryFolder.h"
 #include "sprites/Commands.h"
 
 namespace velmor::sprites {
@@ -16,14 +17,6 @@ namespace velmor::sprites {
 /// A scratch folder of sprites and the tool's command line.
 class SpriteFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = testing::TempDir() + "velmor-sprites-XXXXXX";
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-    }
-
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     /// The four lines that begin an entry of 3 by 2 pixels.
     static std::string header(int id = 30) {
         return "id " + std::to_string(id) + "\nsize 3 2\ngroup OTHER\nkind ITEM\n";
@@ -48,7 +41,8 @@ protected:
         return status == EXIT_SUCCESS;
     }
 
-    std::filesystem::path folder;
+    const rt::TemporaryFolder scratch;
+    const std::filesystem::path folder = scratch.path();
     std::string messages;
 };
 
