@@ -20,9 +20,11 @@ struct Aside {
     std::filesystem::path name;  ///< Where the file went, when it was set aside.
 };
 
-/// Renames the file that was read as `read` to a name that is not in use. Another file that
-/// stands at its name by now, such as a new store that another copy of the game wrote after it
-/// set the same file aside, is never moved; nor is what stands at any name replaced.
+/// Renames the file that was read as `read` to a name that is not in use, and never replaces
+/// what stands at a name. Another file that stands at its name by now, such as a new store that
+/// another copy of the game wrote after it set the same file aside, stays there. Should one come
+/// between the look and the rename, it is put back, or let go when a newer one has taken its name
+/// in the meantime.
 Aside setAside(const std::filesystem::path& file, const FileIdentity& read);
 
 }  // namespace rt
