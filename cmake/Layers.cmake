@@ -1,5 +1,6 @@
 # Makes the library `target` from every source file below the current folder of src/, except an
-# `entry.cpp`, which belongs to an executable. The layer's include path holds only a link to its
+# `entry.cpp`, which belongs to an executable, and those listed after APART, which belong to
+# libraries of their own. The layer's include path holds only a link to its
 # own folder, so it sees no headers but its own and those of the layers that it links.
 #
 # The system's include folder is on every path, though, so a lower layer lists in MAY_INCLUDE
@@ -10,9 +11,11 @@
 # must not be compiled with, but for the object of SOURCE. A test checks it against what the
 # compiler read, which Ninja keeps.
 function(velmor_add_layer target)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "MAY_INCLUDE;NEVER_READS")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "MAY_INCLUDE;NEVER_READS;APART")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/entry\\.cpp$")
+  list(TRANSFORM layer_APART PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(REMOVE_ITEM sources ${layer_APART})
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC velmor_options)
   velmor_precompile_headers(${target})
