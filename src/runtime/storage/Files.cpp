@@ -80,10 +80,8 @@ std::error_code syncFolder(const fs::path& folder) {
 }  // namespace
 
 std::error_code replaceFile(const fs::path& file, std::string_view contents) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
     fs::path draft;
-    if (!error) error = writeDraft(file, contents, draft);
+    std::error_code error = writeDraft(file, contents, draft);
     if (!error) fs::rename(draft, file, error);
     if (std::error_code ignored; error) {
         if (!draft.empty()) fs::remove(draft, ignored);

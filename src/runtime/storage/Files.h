@@ -6,9 +6,9 @@
 
 namespace rt {
 
-/// Gives a file new contents, making its folder if need be. A kill or a power cut at any moment
-/// leaves the old contents or the new ones, and so do writers at once, in one process or in
-/// several: each writes a draft of its own beside the file and renames it over the file.
+/// Gives a file in a folder that is there new contents. A kill or a power cut at any moment leaves
+/// the old contents or the new ones, and so do writers at once, in one process or in several:
+/// each writes a draft of its own beside the file and renames it over the file.
 [[nodiscard]] std::error_code replaceFile(const std::filesystem::path& file,
                                           std::string_view contents);
 

@@ -3,7 +3,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "runtime/storage/FileRead.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/SetAside.h"
 
@@ -41,23 +40,31 @@ std::optional<LocalStore::Values> toValues(const Json& json, const LocalStore::V
     return values;
 }
 
-std::string toText(const LocalStore::Values& values) {
-    Json items = Json::object();
-    for (const auto& entry : values) {
-        std::visit([&](const auto& value) { items[entry.first] = value; }, entry.second);
-    }
-    return Json{{kValuesKey, items}}.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-}
-
-/// Changes of the file while it is looked at, as other copies of the game set it aside or write
-/// it anew, before this copy gives up on it.
-constexpr int kMostLooks = 100;
-
 std::optional<LocalStore::Values> toValues(const FileRead& read,
                                            const LocalStore::Values& firstRun) {
     if (read.outcome != FileRead::Outcome::Read) return std::nullopt;
     return toValues(Json::parse(read.contents, nullptr, false), firstRun);
 }
+
+/// The text of a file that the store will read again: laid out for people to read where that
+/// fits, else on one line; none when not even that fits.
+std::optional<std::string> toText(const LocalStore::Values& values) {
+    Json items = Json::object();
+    for (const auto& entry : values) {
+        std::visit([&](const auto& value) { items[entry.first] = value; }, entry.second);
+    }
+    const Json json{{kValuesKey, items}};
+    for (const int indent : {2, -1}) {
+        std::string text = json.dump(indent, ' ', false, Json::error_handler_t::replace) + '\n';
+        if (text.size() <= LocalStore::kLargestFile) return text;
+    }
+    return std::nullopt;
+}
+
+/// Changes of the file while it is looked at, as others set it aside or write it anew, before
+/// this copy gives up on it. Copies of the game take turns, so only those that have no lock, or
+/// people, make them.
+constexpr int kMostLooks = 100;
 
 /// None when there is no folder.
 std::filesystem::path fileIn(const std::filesystem::path& folder, std::string_view name) {
@@ -80,22 +87,36 @@ LocalStore::LocalStore(Host& host, std::string_view name, Values firstRun)
 }
 
 void LocalStore::load() {
+    const FolderLock lock = lockFolder();
     for (int look = 0; look < kMostLooks; ++look) {
-        const FileRead read = readFile(file_, LocalStore::kLargestFile);
-        if (read.outcome == FileRead::Outcome::Missing) return;
-        if (auto stored = toValues(read, values_)) {
-            values_ = std::move(*stored);
-            return;
-        }
-        const Aside aside = setAside(file_, read.identity);
-        if (aside.outcome == Aside::Outcome::SetAside) {
-            host_.log("cannot read " + file_.string() + whyUnread(read) + "; set aside as " +
-                      aside.name.string());
-            return;
-        }
-        if (aside.outcome == Aside::Outcome::Failed) break;
+        if (settled(readFile(file_, LocalStore::kLargestFile))) return;
     }
-    host_.log("cannot read " + file_.string() + " or set it aside; nothing will be saved");
+    stopSaving(" or set it aside");
+}
+
+bool LocalStore::settled(const FileRead& read) {
+    if (read.outcome == FileRead::Outcome::Missing) return true;
+    if (read.outcome == FileRead::Outcome::NotNow) {
+        stopSaving(" now: " + read.error.message());
+        return true;
+    }
+    if (auto stored = toValues(read, values_)) {
+        values_ = std::move(*stored);
+        return true;
+    }
+    const Aside aside = setAside(file_, read.identity);
+    if (aside.outcome == Aside::Outcome::Gone) return false;
+    if (aside.outcome == Aside::Outcome::Failed) {
+        stopSaving(" or set it aside");
+    } else {
+        host_.log("cannot read " + file_.string() + whyUnread(read) + "; set aside as " +
+                  aside.name.string());
+    }
+    return true;
+}
+
+void LocalStore::stopSaving(const std::string& why) {
+    host_.log("cannot read " + file_.string() + why + "; nothing will be saved");
     file_.clear();
 }
 
@@ -106,9 +127,29 @@ void LocalStore::set(std::string_view key, Value value) {
 
 void LocalStore::flush() {
     if (file_.empty()) return;
-    const std::error_code error = replaceFile(file_, toText(values_));
+    const std::error_code error = write();
     if (error && !failing_) host_.log("cannot write " + file_.string() + ": " + error.message());
     failing_ = static_cast<bool>(error);
+}
+
+std::error_code LocalStore::write() {
+    const auto text = toText(values_);
+    if (!text) return std::make_error_code(std::errc::file_too_large);
+    std::error_code error;
+    std::filesystem::create_directories(file_.parent_path(), error);
+    if (error) return error;
+    const FolderLock lock = lockFolder();
+    return replaceFile(file_, *text);
+}
+
+FolderLock LocalStore::lockFolder() {
+    FolderLock lock(file_.parent_path());
+    if (lock.error() && !lockRefused_) {
+        host_.log("cannot lock " + file_.parent_path().string() + ": " + lock.error().message() +
+                  "; copies of the game that run at once may lose what the others save");
+        lockRefused_ = true;
+    }
+    return lock;
 }
 
 }  // namespace rt

@@ -7,13 +7,16 @@
 #include <variant>
 
 #include "runtime/Host.h"
+#include "runtime/storage/FileRead.h"
+#include "runtime/storage/FolderLock.h"
 
 namespace rt {
 
 /// Named values that outlast a run, as a JSON file in the host's data folder. It never fails its
 /// user: a file that cannot be read is set aside, values that cannot be written stay in memory,
-/// and either is one log line. Copies of the game that open one store at once each set aside
-/// only the file that they read, and each goes on saving unless the folder cannot be written.
+/// and either is one log line. It writes no file that it would not read. Copies of the game that
+/// share the folder take turns on it by the folder's lock, from reading a file through setting it
+/// aside, and around each write, so that each sets aside only the file that it read.
 class LocalStore {
 public:
     using Value = std::variant<bool, std::uint32_t, std::string>;
@@ -41,11 +44,19 @@ public:
 
 private:
     void load();
+    /// False when the file is no longer the one that was read.
+    bool settled(const FileRead& read);
+    /// Keeps the values in memory alone from now on, and says why.
+    void stopSaving(const std::string& why);
+    std::error_code write();
+    /// Logs the first time that the lock cannot be had, and goes on without it.
+    FolderLock lockFolder();
 
     Host& host_;
     std::filesystem::path file_;  ///< Empty when the values must not be written.
     Values values_;
     bool failing_ = false;
+    bool lockRefused_ = false;
 };
 
 }  // namespace rt

@@ -9,10 +9,9 @@ namespace rt {
 struct Aside {
     enum class Outcome {
         SetAside,
-        /// The file is no longer at its name: another copy of the game has set it aside, or
-        /// has written a new one there. Read what stands there now.
+        /// Another file stands at the name now, or none does. Read what stands there now.
         Gone,
-        /// The folder cannot be written.
+        /// The folder cannot be written, or all the names for set-aside files are taken.
         Failed,
     };
 
@@ -20,11 +19,9 @@ struct Aside {
     std::filesystem::path name;  ///< Where the file went, when it was set aside.
 };
 
-/// Renames the file that was read as `read` to a name that is not in use, and never replaces
-/// what stands at a name. Another file that stands at its name by now, such as a new store that
-/// another copy of the game wrote after it set the same file aside, stays there. Should one come
-/// between the look and the rename, it is put back, or let go when a newer one has taken its name
-/// in the meantime.
+/// Renames the file that was read as `read`, a link itself rather than what it leads to, to the
+/// first name of the form FILE.unreadable-N that is free. It replaces nothing, provided that
+/// those who set files aside in the folder take turns, as the folder's lock has them do.
 Aside setAside(const std::filesystem::path& file, const FileIdentity& read);
 
 }  // namespace rt

@@ -1,8 +1,8 @@
 #include "runtime/storage/LocalStore.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -11,40 +11,11 @@
 #include <set>
 #include <thread>
 
-#include "runtime/storage/TemporaryFolder.h"
-#include "support/FakeHost.h"
+#include "runtime/storage/StoreFolder.h"
 #include "support/files.h"
 #include "support/storeReads.h"
 
 namespace {
-
-class LocalStoreTest : public testing::Test {
-protected:
-    LocalStoreTest() { host.folder = folder.path(); }
-    rt::LocalStore open(FakeHost& on) { return {on, "test", {{"count", 0U}, {"flag", false}}}; }
-    rt::LocalStore open() { return open(host); }
-
-    /// Dies of a file too large as it writes the count.
-    void dieWriting(unsigned count) {
-        const rlimit tenBytes{10, 10}, noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        setrlimit(RLIMIT_FSIZE, &tenBytes);
-        std::signal(SIGXFSZ, SIG_DFL);
-        open().set("count", count);
-    }
-
-    std::set<std::string> names() const {
-        std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-            found.insert(entry.path().filename().string());
-        }
-        return found;
-    }
-
-    rt::TemporaryFolder folder;
-    const std::filesystem::path file = folder.path() / "test.json";
-    FakeHost host;
-};
 
 TEST_F(LocalStoreTest, KeepsValuesAcrossRunsInAFolderThatItMakes) {
     host.folder /= "not/there";
@@ -243,6 +214,73 @@ TEST_F(LocalStoreTest, TwoWritersAtOnceLeaveAWholeStoreAndNoDraft) {
         left.push_back(entry.path());
     }
     EXPECT_EQ(left, std::vector{file});
+}
+
+/// Takes the part of a player who is not the owner of what the test made, where the test runs
+/// as the superuser, to whom every folder is open.
+class AsAPlayer {
+public:
+    explicit AsAPlayer(const std::filesystem::path& folder) {
+        if (geteuid() != 0) return;
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+        EXPECT_EQ(seteuid(65534), 0);
+    }
+    AsAPlayer(const AsAPlayer&) = delete;
+    AsAPlayer& operator=(const AsAPlayer&) = delete;
+    ~AsAPlayer() {
+        if (getuid() == 0) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+};
+
+TEST_F(LocalStoreTest, SetsAsideALinkThatCannotBeFollowedAndNotWhatItLeadsTo) {
+    namespace fs = std::filesystem;
+    const fs::path shut = folder.path() / "shut";
+    fs::create_directory(shut);
+    writeFile(shut / "test.json", R"({"values": {"count": 3}})");
+    fs::permissions(shut, fs::perms::none);
+    const fs::path links[] = {file.filename(), shut / "test.json"};
+
+    for (std::size_t number = 1; const fs::path& target : links) {
+        SCOPED_TRACE(target);
+        fs::create_symlink(target, file);
+        {
+            const AsAPlayer player(folder.path());
+            open().flush();
+        }
+        const fs::path aside = file.string() + ".unreadable-" + std::to_string(number++);
+        ASSERT_TRUE(fs::is_symlink(aside));
+        EXPECT_EQ(fs::read_symlink(aside), target);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(open().get<std::uint32_t>("count"), 0U);
+        ASSERT_EQ(host.logged.size(), number - 1);
+        EXPECT_THAT(host.logged.back(), testing::HasSubstr("set aside as " + aside.string()));
+        fs::remove(file);
+    }
+    fs::permissions(shut, fs::perms::owner_all);
+}
+
+TEST_F(LocalStoreTest, WritesAStoreThatItReadsBackOnOneLineWhenItMustAndRefusesALarger) {
+    // The count and the flag, then other keys up to a file a few bytes short of the largest.
+    std::string compact = R"({"values":{"count":41,"flag":false)";
+    for (int key = 0; compact.size() < 65'520; ++key)
+        compact += ",\"k" + std::to_string(key) + "\":1";
+    compact += "}}";
+    ASSERT_LE(compact.size(), rt::LocalStore::kLargestFile);
+    writeFile(file, compact);
+
+    open().set("count", 42U);
+    EXPECT_LE(std::filesystem::file_size(file), rt::LocalStore::kLargestFile);
+    rt::LocalStore store = open();
+    EXPECT_EQ(store.get<std::uint32_t>("count"), 42U);
+    EXPECT_TRUE(host.logged.empty());
+
+    store.set("name", std::string(rt::LocalStore::kLargestFile, 'x'));
+    ASSERT_EQ(host.logged.size(), 1U);
+    EXPECT_THAT(host.logged[0], testing::HasSubstr("cannot write"));
+    EXPECT_EQ(open().get<std::uint32_t>("count"), 42U);
+    EXPECT_EQ(names(), std::set<std::string>{"test.json"});
 }
 
 }  // namespace
