@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,7 +15,11 @@ namespace host {
 std::filesystem::path dataFolderFrom(const char* dataHome, const char* home,
                                      const std::function<std::string()>& homeInUserDatabase);
 
-/// The same for this process.
+/// The home folder of `user` in the user database; empty when it has none. The entry is read
+/// into `firstTry` bytes, or more where it is longer.
+std::string homeInUserDatabase(uid_t user, std::size_t firstTry);
+
+/// The same as `dataFolderFrom` for this process.
 std::filesystem::path findDataFolder();
 
 }  // namespace host

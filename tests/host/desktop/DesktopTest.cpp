@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "host/Process.h"
 #include "host/desktop/Browser.h"
@@ -65,6 +67,14 @@ TEST(DataFolder, TakesTheFirstAbsoluteFolderOfTheEnvironmentAndTheUserDatabase) 
         EXPECT_EQ(lookups, std::string_view(folder).starts_with("/home/zefa") || !*folder)
             << "the database is asked only when the environment gives no home";
     }
+}
+
+TEST(DataFolder, ReadsAnEntryOfTheUserDatabaseLongerThanItsFirstTry) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    for (const std::size_t firstTry : {1, 16384}) {
+        EXPECT_EQ(host::homeInUserDatabase(getuid(), firstTry), home) << firstTry;
+    }
+    EXPECT_EQ(host::homeInUserDatabase(4'000'000'000U, 1), "") << "no such user";
 }
 
 TEST(Pointer, FollowsOnlyTheLeftButtonOrFingerThatCameDownFirst) {
