@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace sounds {
 namespace {
@@ -15,16 +16,37 @@ namespace {
 constexpr std::size_t waveHeaderSize = 44;
 constexpr std::size_t waveRateOffset = 24;
 
+/// This program's environment, with no sound server to be found in it. espeak-ng opens its sound
+/// output even when it writes to standard output, and the sound library, finding no server where
+/// the session does not say where one is, would leave a folder in the temporary folder and a link
+/// to it in the user's home. A server that is named and not there, it leaves alone.
+std::vector<std::string> withoutSoundServer() {
+    std::vector<std::string> variables{"PULSE_SERVER=unix:/nonexistent"};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("PULSE_SERVER=")) {
+            variables.emplace_back(*variable);
+        }
+    }
+    return variables;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 bool run(std::vector<std::string> command, std::FILE* output) {
-    std::vector<char*> arguments;
-    for (std::string& argument : command) arguments.push_back(argument.data());
-    arguments.push_back(nullptr);
+    std::vector<std::string> environment = withoutSoundServer();
+    const std::vector<char*> arguments = pointersTo(command), variables = pointersTo(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileno(output), STDOUT_FILENO);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], &actions, {}, arguments.data(), environ);
+    const int error =
+        posix_spawnp(&child, arguments[0], &actions, {}, arguments.data(), variables.data());
     posix_spawn_file_actions_destroy(&actions);
 
     int status = 0;

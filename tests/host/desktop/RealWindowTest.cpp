@@ -49,10 +49,12 @@ class RealWindow : public testing::Test {
 protected:
     void launch(const std::string& audioDriver) {
         // The graphics drivers leak by design; the game's own leaks show on the headless host.
+        // They keep a cache of compiled shaders, which a test keeps out of the user's home.
         game.emplace(
             "env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 DISPLAY=" + desktop.name() +
-            " XDG_DATA_HOME=" + data.path().string() + " SDL_DISKAUDIOFILE=" + recording.string() +
-            " SDL_AUDIODRIVER=" + audioDriver + " " VELMOR_PROGRAM " --size 640x960");
+            " XDG_DATA_HOME=" + data.path().string() + " XDG_CACHE_HOME=" + data.path().string() +
+            " SDL_DISKAUDIOFILE=" + recording.string() + " SDL_AUDIODRIVER=" + audioDriver +
+            " " VELMOR_PROGRAM " --size 640x960");
     }
 
     /// Repeats the click, as a player would while tutorial panels are in the way.
