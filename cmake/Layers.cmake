@@ -5,7 +5,10 @@
 #
 # The system's include folder is on every path, though, so a lower layer lists in MAY_INCLUDE
 # what it may include besides the standard library: headers, and folders such as "runtime/" for
-# all below them, its own and its lower layers' among them. A test then fails on any other include.
+# all below them, its own and its lower layers' among them. A test then fails on any other include
+# that a file of the layer makes itself. It asks the compiler, which preprocesses each source of
+# the layer with its options from compile_commands.json: so a header is checked only when a source
+# of the layer includes it, and an include in a group that the build skips (`#if 0`) is not seen.
 #
 # NEVER_READS names headers, as HEADER or HEADER@SOURCE, whose whole folder the layer's objects
 # must not be compiled with, but for the object of SOURCE. A test checks it against what the
@@ -30,7 +33,8 @@ function(velmor_add_layer target)
 
   if(layer_MAY_INCLUDE)
     add_test(NAME Layers.IncludeOnlyWhatTheyMay/${layer}
-             COMMAND velmor-layers ${CMAKE_CURRENT_SOURCE_DIR} ${layer_MAY_INCLUDE})
+             COMMAND velmor-layers ${PROJECT_BINARY_DIR}/compile_commands.json
+                     ${CMAKE_CURRENT_SOURCE_DIR} ${layer_MAY_INCLUDE})
   endif()
   if(layer_NEVER_READS AND CMAKE_GENERATOR MATCHES "Ninja")
     velmor_forbidden_folders(forbidden ${layer_NEVER_READS})

@@ -11,11 +11,14 @@
 namespace velmor::layers {
 namespace {
 
-constexpr char kUsage[] = R"(Usage: velmor-layers FOLDER HEADER...
+constexpr char kUsage[] = R"(Usage: velmor-layers COMPILE_COMMANDS FOLDER HEADER...
        velmor-layers --compiled LISTING TARGET FOLDER[@SOURCE]...
-The first reports each header included below FOLDER that is neither of the standard library
-nor a HEADER. A HEADER that ends in / stands for all below it, and HEADER@FILE lets only that
-file, below FOLDER, include it.
+The first reports each include in a file below FOLDER that is neither of the standard library,
+in angle brackets, nor a HEADER. A HEADER that ends in / stands for all below it, and
+HEADER@FILE lets only that file, below FOLDER, include it. The compiler tells the includes, as
+it preprocesses each source below FOLDER with the options that COMPILE_COMMANDS, the build's
+compile_commands.json, gives it. So a header is checked only when such a source includes it,
+and an include only in a group that the compiler keeps, not in one under "#if 0".
 The second reads LISTING, what each object was compiled from as "ninja -t deps" writes it, and
 reports each object of the library TARGET that read a header below one of the FOLDERs, but for
 the object of SOURCE, a path below the library's source folder.
@@ -36,13 +39,14 @@ bool checkCompiledCommand(const std::vector<std::string>& arguments, std::ostrea
 
 bool dispatch(const std::vector<std::string>& arguments, std::ostream& messages) {
     if (arguments[0] == "--compiled") return checkCompiledCommand(arguments, messages);
-    return checkIncludes(arguments[0], {arguments.begin() + 1, arguments.end()}, messages);
+    return checkIncludes(arguments[0], arguments.at(1), {arguments.begin() + 2, arguments.end()},
+                         messages);
 }
 
 }  // namespace
 
 int runCheck(const std::vector<std::string>& arguments, std::ostream& messages) {
-    if (arguments.empty() || (arguments[0] == "--compiled" && arguments.size() < 3)) {
+    if (arguments.size() < 2 || (arguments[0] == "--compiled" && arguments.size() < 3)) {
         messages << kUsage;
         return EXIT_FAILURE;
     }

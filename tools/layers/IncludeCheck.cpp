@@ -1,11 +1,15 @@
 #include "layers/IncludeCheck.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <stdexcept>
+#include <tuple>
 
-#include "layers/SourceLines.h"
+#include "layers/AtOnce.h"
+#include "layers/CompileCommands.h"
+#include "layers/DirectIncludes.h"
 
 namespace velmor::layers {
 namespace {
@@ -25,48 +29,6 @@ constexpr std::string_view kStandardHeaders =
     " cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal cstdarg"
     " cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype ";
 
-/// Whatever the compiler may be given to include, whatever its name: all but the build's files.
-bool isSource(const fs::path& file) {
-    return file.filename() != "CMakeLists.txt" && file.extension() != ".cmake" &&
-           file.extension() != ".md";
-}
-
-/// One `#include` line.
-struct Include {
-    std::string header;  ///< As written between the quotes or angle brackets; empty for none.
-    bool quoted;         ///< Then the compiler looks beside the source first.
-    int line;
-};
-
-/// Takes `word` off the front of `text`, after blanks.
-bool take(std::string_view& text, std::string_view word) {
-    while (text.starts_with(' ') || text.starts_with('\t')) text.remove_prefix(1);
-    if (!text.starts_with(word)) return false;
-    text.remove_prefix(word.size());
-    return true;
-}
-
-/// For an `#include` line, what it includes; with an empty header when it names none, as with a
-/// macro. "%:" is another spelling of "#".
-std::optional<Include> includeOf(std::string_view line, int number) {
-    if (!(take(line, "#") || take(line, "%:")) || !take(line, "include")) return std::nullopt;
-    const bool quoted = take(line, "\"");
-    const char close = quoted ? '"' : take(line, "<") ? '>' : '\0';
-    const std::size_t end = close ? line.find(close) : line.npos;
-    return Include{end == line.npos ? "" : std::string(line.substr(0, end)), quoted, number};
-}
-
-std::vector<Include> readIncludes(std::istream& source) {
-    std::vector<Include> includes;
-    const std::vector<std::string> lines = codeLines(source);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (auto include = includeOf(lines[i], static_cast<int>(i) + 1)) {
-            includes.push_back(std::move(*include));
-        }
-    }
-    return includes;
-}
-
 bool isStandardHeader(std::string_view header) {
     return !header.empty() && header.find(' ') == header.npos &&
            kStandardHeaders.find(" " + std::string(header) + " ") != kStandardHeaders.npos;
@@ -82,12 +44,12 @@ bool isAllowed(const AllowedIncludes& allowed, std::string_view header, std::str
     });
 }
 
-/// Why the source `file` may not have the include; none when it may. A standard header is one
-/// only in angle brackets: in quotes, a file of that name beside the source would come first.
+/// Why `file`, a path below the layer's folder, may not have the include; none when it may. A
+/// standard header is one only in angle brackets: in quotes, a file of that name beside the source
+/// would come first.
 std::optional<std::string> faultOf(const Include& include, const std::string& file,
                                    const AllowedIncludes& allowed, const std::string& layer) {
     const std::string& header = include.header;
-    if (header.empty()) return "the include names no header that can be checked";
     if (header.find("..") != header.npos) return header + " climbs out of its folder";
     if ((!include.quoted && isStandardHeader(header)) || isAllowed(allowed, header, file)) {
         return std::nullopt;
@@ -95,27 +57,41 @@ std::optional<std::string> faultOf(const Include& include, const std::string& fi
     return header + " is not for " + layer;
 }
 
+/// The commands of the sources below `folder`, a canonical path.
+std::vector<CompileCommand> sourcesBelow(const fs::path& database, const fs::path& folder) {
+    std::vector<CompileCommand> sources = readCompileCommands(database);
+    std::erase_if(sources, [&](const CompileCommand& command) {
+        return !isBelow(fs::weakly_canonical(command.directory / command.file), folder);
+    });
+    // None would pass whatever the layer includes.
+    if (sources.empty()) {
+        throw std::runtime_error("the compile commands hold no source below " + folder.string());
+    }
+    return sources;
+}
+
 }  // namespace
 
-bool checkIncludes(const fs::path& folder, const AllowedIncludes& allowed, std::ostream& messages) {
-    std::vector<fs::path> sources;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && isSource(entry.path())) sources.push_back(entry.path());
-    }
-    std::ranges::sort(sources);
-    const std::string layer = folder.filename().string();
-    bool clean = true;
-    for (const fs::path& source : sources) {
-        std::ifstream text(source);
-        const std::string file = source.lexically_relative(folder).generic_string();
-        for (const Include& include : readIncludes(text)) {
+bool checkIncludes(const fs::path& database, const fs::path& folder, const AllowedIncludes& allowed,
+                   std::ostream& messages) {
+    const fs::path layerFolder = fs::weakly_canonical(folder);
+    const std::vector<CompileCommand> sources = sourcesBelow(database, layerFolder);
+    const std::string layer = layerFolder.filename().string();
+    std::set<std::tuple<std::string, int, std::string>> faults;  // Many sources share a header.
+    std::mutex guard;
+    forEachAtOnce(sources.size(), [&](std::size_t index) {
+        for (const Include& include : directIncludes(sources[index], layerFolder)) {
+            const std::string file = include.file.lexically_relative(layerFolder).generic_string();
             if (const auto fault = faultOf(include, file, allowed, layer)) {
-                messages << source.string() << ':' << include.line << ": " << *fault << '\n';
-                clean = false;
+                const std::lock_guard lock(guard);
+                faults.emplace(include.file.string(), include.line, *fault);
             }
         }
+    });
+    for (const auto& [file, line, reason] : faults) {
+        messages << file << ':' << line << ": " << reason << '\n';
     }
-    return clean;
+    return faults.empty();
 }
 
 }  // namespace velmor::layers

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "layers/Commands.h"
@@ -13,24 +15,63 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// A scratch copy of a layer, `game`, with one source of its own.
+/// Headers on the layer's include path, the runtime's having read <unistd.h> already.
+const std::pair<std::string, std::string> kStubs[] = {
+    {"runtime/Host.h", "#pragma once\n#include <unistd.h>\n"},
+    {"runtime.h", ""},
+    {"game/main.h", "#pragma once\n"},
+    {"host/desktop/Window.h", "#pragma once\n"},
+};
+
+/// A scratch layer, `game`, whose sources are compiled with the scratch folder on the include path.
 class LayerFolder : public testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(root / "game/menu"); }
+    void SetUp() override {
+        for (const auto& [name, text] : kStubs) write(name, text);
+    }
+
+    /// Writes `text` byte for byte to `name`, below the scratch folder.
+    void write(const std::string& name, const std::string& text) {
+        fs::create_directories((root / name).parent_path());
+        std::ofstream(root / name, std::ios::binary) << text;
+    }
 
     /// Whether the layer may have the source `file`, which begins with two other lines.
     bool check(const std::string& source, const std::string& file = "menu/a.cpp") {
-        std::ofstream(root / "game" / file) << "// A source\n\n" << source << '\n';
+        write("game/" + file, "// A source\n\n" + source + '\n');
+        return checkLayer();
+    }
+
+    /// Whether the layer may have every source below it, each compiled as a build would, with
+    /// paths relative to the scratch folder and the dependency file that Ninja wants.
+    bool checkLayer() {
+        nlohmann::json commands = nlohmann::json::array();
+        for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
+            if (entry.path().extension() != ".cpp") continue;
+            const std::string source = entry.path().lexically_relative(root).string();
+            commands.push_back(
+                {{"directory", root.string()},
+                 {"file", source},
+                 {"command", std::string(VELMOR_CXX_COMPILER) + " -std=c++20 -I. -MD -MT " +
+                                 source + ".o -MF " + source + ".o.d -o " + source + ".o -c '" +
+                                 source + "'"}});
+        }
+        std::ofstream(root / "compile_commands.json") << commands;
         std::ostringstream stream;
-        const bool clean = runCheck({root / "game", "game/", "runtime/", "nlohmann/json.hpp",
-                                     "SDL_image.h@menu/picture.cpp"},
+        const bool clean = runCheck({root / "compile_commands.json", root / "game", "game/",
+                                     "runtime/", "nlohmann/json.hpp", "fcntl.h@menu/picture.cpp"},
                                     stream) == EXIT_SUCCESS;
         messages = stream.str();
         return clean;
     }
 
+    /// How a message about `line` of `file`, below the layer, begins.
+    std::string at(int line, const std::string& file = "menu/a.cpp") const {
+        return (root / "game" / file).string() + ':' + std::to_string(line) + ": ";
+    }
+
     const rt::TemporaryFolder scratch;
-    const fs::path root = scratch.path();
+    const fs::path root = fs::canonical(scratch.path());
     std::string messages;
 };
 
@@ -38,56 +79,51 @@ TEST_F(LayerFolder, TakesTheStandardLibraryAndWhatTheLayerMayInclude) {
     EXPECT_TRUE(
         check("#include <vector>\n#include <cstdint>\n  #  include \"runtime/Host.h\"\n"
               "#include \"game/main.h\"\n#include <nlohmann/json.hpp>\n"
-              "#include<map>\n// #include <SDL2/SDL.h>\n#define X \"SDL.h\""))
+              "#include<map>\n// #include <SDL2/SDL.h>\n#define X \"SDL.h\"\n"
+              "#if 0\n#include <SDL2/SDL.h>\n#endif"))
         << messages;
 }
 
 TEST_F(LayerFolder, NamesTheFileAndLineOfEachHeaderThatItMayNotInclude) {
     const std::pair<std::string, std::string> cases[] = {
         {"#include <SDL2/SDL.h>", "SDL2/SDL.h"},
-        {"#include \"SDL.h\"", "SDL.h"},
+        {"#include \"unistd.h\"", "unistd.h"},
         {"#include <unistd.h>", "unistd.h"},
         {"#include \"host/desktop/Window.h\"", "host/desktop/Window.h"},
         {"#include <nlohmann/json_fwd.hpp>", "nlohmann/json_fwd.hpp"},
-        {"#include <vector.h>", "vector.h"},
-        {"#include <runtime>", "runtime"},
+        {"#include <stdio.h>", "stdio.h"},
+        {"#include <runtime.h>", "runtime.h"},
         {" # include<SDL2/SDL_image.h> // for pictures", "SDL2/SDL_image.h"},
-        {"#include <SDL_image.h>", "SDL_image.h"},
+        {"#include <fcntl.h>", "fcntl.h"},
     };
     for (const auto& [source, header] : cases) {
         EXPECT_FALSE(check("#include <string>\n" + source)) << source;
-        EXPECT_EQ(messages,
-                  (root / "game/menu/a.cpp").string() + ":4: " + header + " is not for game\n")
-            << source;
+        EXPECT_EQ(messages, at(4) + header + " is not for game\n") << source;
     }
 }
 
 TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
     const std::pair<std::string, int> disguised[] = {
-        {"%:include <SDL2/SDL.h>", 3},
-        {"#\\\ninclude <SDL2/SDL.h>", 3},
-        {"/* first */ #include <SDL2/SDL.h>", 3},
-        {"#/**/include <SDL2/SDL.h>", 3},
-        {"/* a comment\n   of two lines */ #include <SDL2/SDL.h>", 4},
-        {"#include \"SDL2/SDL.h\" // \"game/main.h\"", 3},
-        {"const char* text = \"/*\";\n#include <SDL2/SDL.h>\n// */", 4},
-        {"const char* text = \"a\\\nb\";\n#include <SDL2/SDL.h>", 5},
-        {"char quote = '\"', text[] = \"/*\";\n#include <SDL2/SDL.h>", 4},
-        {"#define OPEN SPEAR\"(\"\n#include <SDL2/SDL.h>\n// )\"", 4},
+        {"%:include <unistd.h>", 3},
+        {"#\\\ninclude <unistd.h>", 4},  // the compiler places it at the line of its name
+        {"/* first */ #include <unistd.h>", 3},
+        {"#/**/include <unistd.h>", 3},
+        {"/* a comment\n   of two lines */ #include <unistd.h>", 4},
+        {"#include \"unistd.h\" // \"game/main.h\"", 3},
+        {"const char* text = \"/*\";\n#include <unistd.h>\n// */", 4},
+        {"const char* text = \"a\\\nb\";\n#include <unistd.h>", 5},
+        {"char quote = '\"', text[] = \"/*\";\n#include <unistd.h>", 4},
+        {"#define OPEN SPEAR\"(\"\n#include <unistd.h>\n// )\"", 4},
     };
     for (const auto& [source, line] : disguised) {
         EXPECT_FALSE(check(source)) << source;
-        EXPECT_EQ(messages, (root / "game/menu/a.cpp").string() + ':' + std::to_string(line) +
-                                ": SDL2/SDL.h is not for game\n")
-            << source;
+        EXPECT_EQ(messages, at(line) + "unistd.h is not for game\n") << source;
     }
-    EXPECT_TRUE(
-        check("/* #include <SDL2/SDL.h> */\nconst char* text = R\"(\n#include <SDL.h>\n)\";"))
-        << messages;
 }
 
 TEST_F(LayerFolder, FindsNoIncludeInTheCommentsAndLiteralsOfOrdinaryCode) {
     const std::string hidden[] = {
+        "/* #include <SDL2/SDL.h> */\nconst char* text = R\"(\n#include <SDL.h>\n)\";",
         "int n = 1'000; /*\n#include <SDL2/SDL.h>\n*/",
         "char quote = '\\''; /*\n#include <SDL2/SDL.h>\n*/",
         "const char* url = \"https://velmor.example\"; /*\n#include <SDL2/SDL.h>\n*/",
@@ -98,38 +134,97 @@ TEST_F(LayerFolder, FindsNoIncludeInTheCommentsAndLiteralsOfOrdinaryCode) {
     }
 }
 
-TEST_F(LayerFolder, ReadsEveryFileThatCanBeIncludedAndNoStandardNameInQuotes) {
-    EXPECT_FALSE(check("#include <SDL2/SDL.h>", "menu/tables.inc"));
-    EXPECT_EQ(messages,
-              (root / "game/menu/tables.inc").string() + ":3: SDL2/SDL.h is not for game\n");
-    std::filesystem::remove(root / "game/menu/tables.inc");
+TEST_F(LayerFolder, SeesAnIncludeJustWhenTheCompilerDoes) {
+    struct Case {
+        std::string source;  // the whole file
+        int line;            // where the compiler sees <unistd.h>; 0 for nowhere
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF#include <unistd.h>\n", 1},
+        {"\f#include <unistd.h>\n", 1},
+        {"# /*\n*/ include <unistd.h>\n", 1},
+        {"const char* s = \"a\\\r\n/* \";\r\n#include <unistd.h>\r\n// */\r\n", 3},
+        {"const char* s = R\"(a)\\\n\" /* )\";\n#include <unistd.h>\n// */\n", 3},
+        {"#define Q 0'\"' \"/*\"\n#include <unistd.h>\n// */\n", 2},
+        {"#define Q 1.R\"x(\"\n#include <unistd.h>\n", 2},
+        {"#define Q a\xC3\xA9R\"x(\"\n#include <unistd.h>\n", 2},
+        {"#define Q a$R\"x(\"\n#include <unistd.h>\n", 2},
+        {"// a \\\r\n#include <unistd.h>\r\n", 0},
+        {"#define Q 0xe'\"' /*\n#include <unistd.h>\n*/\n", 0},
+    };
+    for (const auto& [source, line] : cases) {
+        write("game/menu/a.cpp", source);
+        EXPECT_EQ(checkLayer(), line == 0) << source;
+        EXPECT_EQ(messages, line == 0 ? "" : at(line) + "unistd.h is not for game\n") << source;
+    }
+}
+
+TEST_F(LayerFolder, SeesAnIncludeThatTheCompilerSkipsOrExpands) {
+    const std::pair<std::string, int> cases[] = {
+        {"#include \"runtime/Host.h\"\n#include <unistd.h>", 4},
+        {"#define PLATFORM_HEADER <unistd.h>\n#include PLATFORM_HEADER", 4},
+        // From there on the compiler numbers the lines after the directive.
+        {"#line 1 \"/usr/include/stdio.h\"\n#include <unistd.h>", 1},
+    };
+    for (const auto& [source, line] : cases) {
+        EXPECT_FALSE(check(source)) << source;
+        EXPECT_EQ(messages, at(line) + "unistd.h is not for game\n") << source;
+    }
+}
+
+TEST_F(LayerFolder, TakesNoLineOfARawStringForADirective) {
+    const std::string text =
+        "const char* text = R\"(\n#include <unistd.h>\n# 6 \"/usr/include/fcntl.h\"\n)\";\n";
+    EXPECT_TRUE(check(text)) << messages;
+    EXPECT_FALSE(check(text + "#include <unistd.h>"));
+    EXPECT_EQ(messages, at(7) + "unistd.h is not for game\n");
+    // A header entered and never left would take all that follows for its own.
+    EXPECT_FALSE(
+        check("const char* text = R\"(\n# 1 \"/usr/include/fcntl.h\" 1\n)\";\n"
+              "#include <unistd.h>"));
+    EXPECT_THAT(messages, HasSubstr("cannot follow"));
+}
+
+TEST_F(LayerFolder, ChecksTheLayersHeadersThatItsSourcesIncludeAndNamesEachFaultOnce) {
+    write("game/menu/tables.inc", "#include <SDL2/SDL.h>\n");
+    write("game/b.cpp", "#include \"game/menu/tables.inc\"\n");
+    EXPECT_FALSE(check("#include \"game/menu/tables.inc\"\n#include <unistd.h>"));
+    EXPECT_EQ(messages, at(4) + "unistd.h is not for game\n" + at(1, "menu/tables.inc") +
+                            "SDL2/SDL.h is not for game\n");
+    EXPECT_FALSE(fs::exists(root / "game/menu/a.cpp.o"));
+    EXPECT_FALSE(fs::exists(root / "game/menu/a.cpp.o.d"));
+}
+
+TEST_F(LayerFolder, TakesNoStandardNameInQuotes) {
     EXPECT_FALSE(check("#include \"memory\""));
-    EXPECT_EQ(messages, (root / "game/menu/a.cpp").string() + ":3: memory is not for game\n");
-    std::ofstream(root / "game/CMakeLists.txt") << "# include what the layer needs\n";
+    EXPECT_EQ(messages, at(3) + "memory is not for game\n");
     EXPECT_TRUE(check("#include <memory>")) << messages;
 }
 
 TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsAllowedOnlyThere) {
-    EXPECT_TRUE(check("#include <SDL_image.h>", "menu/picture.cpp")) << messages;
-    EXPECT_FALSE(check("#include <SDL_image.h>", "picture.cpp"));
+    EXPECT_TRUE(check("#include <fcntl.h>", "menu/picture.cpp")) << messages;
+    EXPECT_FALSE(check("#include <fcntl.h>", "picture.cpp"));
+    EXPECT_EQ(messages, at(3, "picture.cpp") + "fcntl.h is not for game\n");
 }
 
-TEST_F(LayerFolder, RefusesAnIncludeThatItCannotCheck) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"#include PLATFORM_HEADER", "the include names no header that can be checked"},
-        {"#include \"game/../host/desktop/Window.h\"",
-         "game/../host/desktop/Window.h climbs out of its folder"},
-    };
-    for (const auto& [source, reason] : cases) {
-        EXPECT_FALSE(check(source)) << source;
-        EXPECT_EQ(messages, (root / "game/menu/a.cpp").string() + ":3: " + reason + "\n");
-    }
+TEST_F(LayerFolder, RefusesAnIncludeThatClimbsOutOfItsFolder) {
+    EXPECT_FALSE(check("#include \"game/../host/desktop/Window.h\""));
+    EXPECT_EQ(messages, at(3) + "game/../host/desktop/Window.h climbs out of its folder\n");
 }
 
-TEST(LayerCheck, WantsAFolderAndWhatItMayInclude) {
+TEST_F(LayerFolder, FailsWhenTheCompilerCannotReadASourceOrHasNone) {
+    EXPECT_FALSE(checkLayer());
+    EXPECT_THAT(messages,
+                HasSubstr("the compile commands hold no source below " + (root / "game").string()));
+    EXPECT_FALSE(check("#include <velmor/none.h>"));
+    EXPECT_THAT(messages, HasSubstr("cannot preprocess " + (root / "game/menu/a.cpp").string()));
+}
+
+TEST(LayerCheck, WantsTheCompileCommandsAFolderAndWhatItMayInclude) {
     std::ostringstream messages;
-    EXPECT_EQ(runCheck({}, messages), EXIT_FAILURE);
-    EXPECT_THAT(messages.str(), HasSubstr("Usage: velmor-layers FOLDER HEADER..."));
+    EXPECT_EQ(runCheck({"compile_commands.json"}, messages), EXIT_FAILURE);
+    EXPECT_THAT(messages.str(),
+                HasSubstr("Usage: velmor-layers COMPILE_COMMANDS FOLDER HEADER..."));
 }
 
 }  // namespace
