@@ -15,11 +15,16 @@ if ! command -v apt-get >/dev/null; then
     exit 0
 fi
 
-missing=
-for package in $wanted; do
-    dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
-        missing="$missing $package"
-done
+# The packages of the list given that are not wholly installed: missing, or half installed.
+not_installed() {
+    for package in "$@"; do
+        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+            printf ' %s' "$package"
+    done
+}
+
+# shellcheck disable=SC2086
+missing=$(not_installed $wanted)
 [ -n "$missing" ] || exit 0
 
 as_root=
@@ -44,11 +49,23 @@ apt_get() {
 
 echo "Installing what is missing of packages.txt; the package manager's output goes to $log"
 apt_get update
-# A dry run first, to count what the install brings in.
+# A dry run first, to say what the install does. It lists each package to download as "Inst" and
+# each to set up as "Conf"; one that is half installed is only set up.
 # shellcheck disable=SC2086
 apt_get install --simulate --no-install-recommends $missing
-count=$(grep -c '^Inst ' "$log")
-if [ "$count" = 1 ]; then noun=package; else noun=packages; fi
-echo "That is $count Debian $noun, counting what they need."
+count=$(grep -c '^Inst ' "$log" || true)
+if [ "$count" = 0 ]; then
+    echo "Nothing to download: the package manager finishes setting up$missing."
+else
+    if [ "$count" = 1 ]; then noun=package; else noun=packages; fi
+    echo "That is $count Debian $noun, counting what they need."
+fi
 # shellcheck disable=SC2086
 apt_get install -y --no-install-recommends $missing
+
+# shellcheck disable=SC2086
+left=$(not_installed $missing)
+if [ -n "$left" ]; then
+    echo "The package manager left these not wholly installed, as $log says:$left" >&2
+    exit 1
+fi

@@ -5,6 +5,12 @@ execute_process(COMMAND mktemp -d -t velmor-ninja-XXXXXX OUTPUT_VARIABLE build
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 file(TOUCH ${build}/a.cpp)
 
+# Leaves nothing behind, whatever fails.
+function(fail why)
+  file(REMOVE_RECURSE ${build})
+  message(FATAL_ERROR "${why}")
+endfunction()
+
 # Ninja compacts its deps log once it holds over a thousand records and more than three for each
 # output, and its build log sooner. Each of four builds of 300 objects reads another header, so that
 # it adds 300 records to each log.
@@ -15,7 +21,10 @@ foreach(round RANGE 1 4)
     string(APPEND manifest "build CMakeFiles/velmor_scratch.dir/a${object}.cpp.o: compile a.cpp\n")
   endforeach()
   file(WRITE ${build}/build.ninja "${manifest}")
-  execute_process(COMMAND ${NINJA} -C ${build} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${NINJA} -C ${build} OUTPUT_QUIET RESULT_VARIABLE built)
+  if(NOT built EQUAL 0)
+    fail("Ninja cannot build the scratch project in round ${round}: ${built}")
+  endif()
 endforeach()
 
 set(logs .ninja_deps .ninja_log)
@@ -38,8 +47,8 @@ foreach(log IN LISTS logs)
     list(APPEND faults "changed ${log}")
   endif()
 endforeach()
-file(REMOVE_RECURSE ${build})
 if(faults)
   list(JOIN faults " and " faults)
-  message(FATAL_ERROR "The check ${faults}")
+  fail("The check ${faults}")
 endif()
+file(REMOVE_RECURSE ${build})
