@@ -20,16 +20,14 @@ FileIdentity identityOf(const struct stat& status) {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-/// The outcome of the call that failed last: `otherwise` unless its error says that the file is
-/// missing or that it passes.
-FileRead failed(FileRead read, FileRead::Outcome otherwise) {
+/// The outcome of the call that failed last: `ifMissing` when its error says that what it looked
+/// for is not there, else `otherwise` unless the error passes.
+FileRead failed(FileRead read, FileRead::Outcome ifMissing, FileRead::Outcome otherwise) {
     const int error = errno;
     read.error = std::error_code(error, std::generic_category());
-    // A file that has vanished since it was seen may have been written anew by another copy of
-    // the game, and is not judged by what stands at its name now.
     if (error == ENOENT) {
-        read.outcome = FileRead::Outcome::Missing;
-    } else if (std::ranges::find(kPassingErrors, error) != kPassingErrors.end()) {
+        read.outcome = ifMissing;
+    } else if (isPassing(read.error)) {
         read.outcome = FileRead::Outcome::NotNow;
     } else {
         read.outcome = otherwise;
@@ -44,25 +42,30 @@ bool readAll(const Descriptor& file, std::size_t largest, std::string& contents)
     while (contents.size() <= largest) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
         if (count == 0) return true;
-        if (count < 0) return false;
-        contents.append(buffer, static_cast<std::size_t>(count));
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) contents.append(buffer, static_cast<std::size_t>(count));
     }
     return true;
 }
 
-/// Reads the file that stands at the name as `read.identity`.
-FileRead readOpened(const std::filesystem::path& name, std::size_t largest, FileRead read) {
+/// Reads the file that stands at the name as `read.identity`, a link when `link`.
+FileRead readOpened(const std::filesystem::path& name, std::size_t largest, bool link,
+                    FileRead read) {
     const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (!file || ::fstat(file.get(), &status) != 0) {
-        return failed(std::move(read), FileRead::Outcome::Unreadable);
+        // A link that leads nowhere is there all the same. A file that has vanished since it was
+        // seen may have been written anew, and is not judged by what stands at its name now.
+        const auto ifMissing = link ? FileRead::Outcome::Unreadable : FileRead::Outcome::Missing;
+        return failed(std::move(read), ifMissing, FileRead::Outcome::Unreadable);
     }
     if (!S_ISREG(status.st_mode)) {
         read.outcome = FileRead::Outcome::Unreadable;
     } else if (static_cast<std::uintmax_t>(status.st_size) > largest) {
         read.outcome = FileRead::Outcome::TooLarge;
     } else if (!readAll(file, largest, read.contents)) {
-        return failed(std::move(read), FileRead::Outcome::Unreadable);
+        return failed(std::move(read), FileRead::Outcome::Unreadable,
+                      FileRead::Outcome::Unreadable);
     } else {
         // It may have grown since it was measured.
         read.outcome =
@@ -72,6 +75,11 @@ FileRead readOpened(const std::filesystem::path& name, std::size_t largest, File
 }
 
 }  // namespace
+
+bool isPassing(std::error_code error) {
+    return error.category() == std::generic_category() &&
+           std::ranges::find(kPassingErrors, error.value()) != kPassingErrors.end();
+}
 
 std::optional<FileIdentity> identityOf(const std::filesystem::path& name) {
     struct stat status {};
@@ -85,10 +93,12 @@ FileRead readFile(const std::filesystem::path& name, std::size_t largest) {
     if (::lstat(name.c_str(), &entry) != 0) {
         // A name that leads through a file is no more there than one that leads nowhere, and
         // what cannot be seen cannot be set aside.
-        return errno == ENOTDIR ? read : failed(std::move(read), FileRead::Outcome::NotNow);
+        return errno == ENOTDIR
+                   ? read
+                   : failed(std::move(read), FileRead::Outcome::Missing, FileRead::Outcome::NotNow);
     }
     read.identity = identityOf(entry);
-    return readOpened(name, largest, std::move(read));
+    return readOpened(name, largest, S_ISLNK(entry.st_mode), std::move(read));
 }
 
 }  // namespace rt

@@ -26,8 +26,8 @@ struct FileRead {
         Read,
         TooLarge,    ///< Left unread.
         Unreadable,  ///< It is there, and it is no regular file, or it cannot be opened or read.
-        /// Whether it is there and what it holds cannot be told now, for a reason that passes,
-        /// such as too many open files or too little memory.
+        /// Whether it is there, or what it holds, cannot be told now: for a reason that passes,
+        /// such as too many open files or too little memory, or as its folder cannot be searched.
         NotNow,
     };
 
@@ -36,6 +36,10 @@ struct FileRead {
     std::string contents;   ///< When it was read.
     std::error_code error;  ///< Why it could not be read, when that is known.
 };
+
+/// Whether a call that failed with `error` may well succeed when it is made again: such an error
+/// says nothing of the file.
+bool isPassing(std::error_code error);
 
 /// Reads a regular file whole when it holds at most `largest` bytes, following a link. It never
 /// waits: a pipe or another special file at the name is unreadable.

@@ -13,22 +13,29 @@ namespace rt {
 /// this is destroyed, or when its process ends however it ends.
 class FolderLock {
 public:
-    /// How long a copy that holds the lock may keep the others waiting before they go on without
-    /// it: far longer than a read or a write takes, and short enough that a copy stopped while it
-    /// holds the lock does not stop the others with it.
-    static constexpr std::chrono::milliseconds kLongestWait{5000};
+    enum class Outcome {
+        Held,
+        /// Another copy held it all the time that this one waited: it may be stopped in the
+        /// middle of its turn, which it will finish when it goes on.
+        Busy,
+        /// The folder cannot be opened, or this file system locks nothing.
+        None,
+    };
 
-    /// Takes the lock of `folder`, waiting for the copy that holds it. A folder that cannot be
-    /// opened, as when it is not there yet, has nothing to lock and gives none, without an error.
-    explicit FolderLock(const std::filesystem::path& folder);
+    /// Far longer than another copy holds the lock to read or write a file, and short enough
+    /// that a copy stopped in the middle of its turn does not stop the others for long.
+    static constexpr std::chrono::milliseconds kPatience{5000};
 
-    bool held() const { return held_; }
-    /// Why the folder was opened but could not be locked; none otherwise.
+    /// Takes the lock of `folder`, waiting up to `patience` for another copy that holds it.
+    FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience);
+
+    Outcome outcome() const { return outcome_; }
+    /// Why it is not held.
     std::error_code error() const { return error_; }
 
 private:
     Descriptor folder_;
-    bool held_ = false;
+    Outcome outcome_ = Outcome::None;
     std::error_code error_;
 };
 

@@ -89,12 +89,12 @@ LocalStore::LocalStore(Host& host, std::string_view name, Values firstRun)
 void LocalStore::load() {
     const FolderLock lock = lockFolder();
     for (int look = 0; look < kMostLooks; ++look) {
-        if (settled(readFile(file_, LocalStore::kLargestFile))) return;
+        if (settled(readFile(file_, LocalStore::kLargestFile), lock)) return;
     }
     stopSaving(" or set it aside");
 }
 
-bool LocalStore::settled(const FileRead& read) {
+bool LocalStore::settled(const FileRead& read, const FolderLock& lock) {
     if (read.outcome == FileRead::Outcome::Missing) return true;
     if (read.outcome == FileRead::Outcome::NotNow) {
         stopSaving(" now: " + read.error.message());
@@ -102,6 +102,12 @@ bool LocalStore::settled(const FileRead& read) {
     }
     if (auto stored = toValues(read, values_)) {
         values_ = std::move(*stored);
+        unsaved_ = false;
+        return true;
+    }
+    // The copy that holds the lock may be about to write a new store, or to set this one aside.
+    if (lock.outcome() == FolderLock::Outcome::Busy) {
+        stopSaving(" now: another copy of the game holds the lock of its folder");
         return true;
     }
     const Aside aside = setAside(file_, read.identity);
@@ -122,14 +128,16 @@ void LocalStore::stopSaving(const std::string& why) {
 
 void LocalStore::set(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
+    unsaved_ = true;
     flush();
 }
 
 void LocalStore::flush() {
-    if (file_.empty()) return;
+    if (file_.empty() || !unsaved_) return;
     const std::error_code error = write();
     if (error && !failing_) host_.log("cannot write " + file_.string() + ": " + error.message());
     failing_ = static_cast<bool>(error);
+    unsaved_ = failing_;
 }
 
 std::error_code LocalStore::write() {
@@ -139,13 +147,23 @@ std::error_code LocalStore::write() {
     std::filesystem::create_directories(file_.parent_path(), error);
     if (error) return error;
     const FolderLock lock = lockFolder();
+    if (lock.outcome() == FolderLock::Outcome::Busy) {
+        return std::make_error_code(std::errc::device_or_resource_busy);
+    }
     return replaceFile(file_, *text);
 }
 
 FolderLock LocalStore::lockFolder() {
-    FolderLock lock(file_.parent_path());
-    if (lock.error() && !lockRefused_) {
-        host_.log("cannot lock " + file_.parent_path().string() + ": " + lock.error().message() +
+    FolderLock lock(file_.parent_path(),
+                    lockBusy_ ? std::chrono::milliseconds(0) : FolderLock::kPatience);
+    lockBusy_ = lock.outcome() == FolderLock::Outcome::Busy;
+    // A folder that is not there has nothing to read, and one that cannot be written says so
+    // when it is written; a passing error says so when the file is read.
+    const std::error_code error = lock.error();
+    const bool unwritable = error == std::errc::no_such_file_or_directory ||
+                            error == std::errc::not_a_directory || isPassing(error);
+    if (lock.outcome() == FolderLock::Outcome::None && !unwritable && !lockRefused_) {
+        host_.log("cannot lock " + file_.parent_path().string() + ": " + error.message() +
                   "; copies of the game that run at once may lose what the others save");
         lockRefused_ = true;
     }

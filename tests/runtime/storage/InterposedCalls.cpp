@@ -84,7 +84,8 @@ int flock(int descriptor, int operation) noexcept {
 }
 
 int open(const char* path, int flags, ...) {
-    if (flags & (O_CREAT | O_TMPFILE)) {
+    // O_TMPFILE holds the bits of O_DIRECTORY, which takes no mode.
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
         std::va_list arguments;
         va_start(arguments, flags);
         const int mode = va_arg(arguments, int);

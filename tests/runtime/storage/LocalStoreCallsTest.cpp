@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "runtime/storage/Descriptor.h"
 #include "runtime/storage/InterposedCalls.h"
 #include "runtime/storage/StoreFolder.h"
 #include "support/files.h"
@@ -71,6 +73,24 @@ TEST_F(LocalStoreTest, ACopyThatStallsSettingABadStoreAsideHoldsOffTheSavesOfOth
     EXPECT_EQ(names(), (std::set<std::string>{"test.json", "test.json.unreadable-1"}));
     EXPECT_EQ(opener.logged.size(), 1U);
     EXPECT_TRUE(host.logged.empty());
+}
+
+TEST_F(LocalStoreTest, LeavesTheFileAsItIsWhileAnotherCopyHoldsTheLockTooLong) {
+    rt::LocalStore playing = open();
+    playing.set("count", 1U);
+    {
+        // As a copy stopped in the middle of its turn would.
+        const rt::Descriptor holder(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY));
+        ASSERT_EQ(interposed::realFlock(holder.get(), LOCK_EX), 0);
+        playing.set("count", 2U);
+        playing.set("count", 3U);
+        EXPECT_THAT(readFile(file), testing::HasSubstr(R"("count": 1)"));
+    }
+    ASSERT_EQ(host.logged.size(), 1U);
+    EXPECT_THAT(host.logged[0], testing::HasSubstr(std::strerror(EBUSY)));
+    playing.set("count", 4U);
+    EXPECT_EQ(open().get<std::uint32_t>("count"), 4U);
+    EXPECT_EQ(host.logged.size(), 1U);
 }
 
 TEST_F(LocalStoreTest, SavesWithoutTheLockWhenItCannotBeHadAndSaysSoOnce) {

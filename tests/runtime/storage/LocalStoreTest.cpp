@@ -234,13 +234,28 @@ public:
     }
 };
 
+/// A folder that no one but the superuser may enter while it lives.
+class ShutFolder {
+public:
+    explicit ShutFolder(std::filesystem::path path) : path_(std::move(path)) {
+        std::filesystem::create_directory(path_);
+        writeFile(path_ / "test.json", R"({"values": {"count": 3}})");
+        std::filesystem::permissions(path_, std::filesystem::perms::none);
+    }
+    ShutFolder(const ShutFolder&) = delete;
+    ShutFolder& operator=(const ShutFolder&) = delete;
+    ~ShutFolder() { std::filesystem::permissions(path_, std::filesystem::perms::owner_all); }
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 TEST_F(LocalStoreTest, SetsAsideALinkThatCannotBeFollowedAndNotWhatItLeadsTo) {
     namespace fs = std::filesystem;
-    const fs::path shut = folder.path() / "shut";
-    fs::create_directory(shut);
-    writeFile(shut / "test.json", R"({"values": {"count": 3}})");
-    fs::permissions(shut, fs::perms::none);
-    const fs::path links[] = {file.filename(), shut / "test.json"};
+    const ShutFolder shut(folder.path() / "shut");
+    const fs::path links[] = {file.filename(), shut.path() / "test.json", "nowhere.json"};
 
     for (std::size_t number = 1; const fs::path& target : links) {
         SCOPED_TRACE(target);
@@ -258,7 +273,6 @@ TEST_F(LocalStoreTest, SetsAsideALinkThatCannotBeFollowedAndNotWhatItLeadsTo) {
         EXPECT_THAT(host.logged.back(), testing::HasSubstr("set aside as " + aside.string()));
         fs::remove(file);
     }
-    fs::permissions(shut, fs::perms::owner_all);
 }
 
 TEST_F(LocalStoreTest, WritesAStoreThatItReadsBackOnOneLineWhenItMustAndRefusesALarger) {
@@ -281,6 +295,14 @@ TEST_F(LocalStoreTest, WritesAStoreThatItReadsBackOnOneLineWhenItMustAndRefusesA
     EXPECT_THAT(host.logged[0], testing::HasSubstr("cannot write"));
     EXPECT_EQ(open().get<std::uint32_t>("count"), 42U);
     EXPECT_EQ(names(), std::set<std::string>{"test.json"});
+}
+
+TEST_F(LocalStoreTest, WritesNothingOnAFlushOfTheValuesThatItRead) {
+    open().set("count", 3U);
+    rt::LocalStore starting = open();
+    open().set("count", 4U);
+    starting.flush();
+    EXPECT_EQ(open().get<std::uint32_t>("count"), 4U) << "another copy's save was undone";
 }
 
 }  // namespace
