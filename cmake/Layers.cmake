@@ -8,7 +8,7 @@
 # all below them, its own and its lower layers' among them. A test then fails on any other include
 # that a file of the layer makes itself. It asks the compiler, which preprocesses each source of
 # the layer with its options from compile_commands.json: so a header is checked only when a source
-# of the layer includes it, and an include in a group that the build skips (`#if 0`) is not seen.
+# of the layer includes it, and an include in a group that this build skips (`#if 0`) is not seen.
 #
 # NEVER_READS names headers, as HEADER or HEADER@SOURCE, whose whole folder the layer's objects
 # must not be compiled with, but for the object of SOURCE. A test checks it against what the

@@ -1,13 +1,11 @@
 #include "layers/DirectIncludes.h"
 
-#include <algorithm>
-#include <map>
-#include <optional>
+#include <functional>
 #include <stdexcept>
-#include <tuple>
-#include <unordered_map>
 
+#include "layers/LayerFiles.h"
 #include "layers/LineMarkers.h"
+#include "layers/PlainText.h"
 #include "layers/ProcessLines.h"
 
 namespace velmor::layers {
@@ -15,113 +13,110 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The options that write a file besides the output, or go with those, and how many arguments
-/// follow each. The check leaves the build's files as they are.
-const std::map<std::string_view, int> kWritingOptions = {
-    {"-c", 0}, {"-o", 1}, {"-MD", 0}, {"-MMD", 0}, {"-MF", 1}, {"-MT", 1}, {"-MQ", 1},
-};
-
-/// The build's command for a source, made to preprocess it to the standard output and, with
-/// `listed`, to write there each include that the compiler reads, as "#include <name>".
-std::vector<std::string> preprocessing(const std::vector<std::string>& command, bool listed) {
-    std::vector<std::string> arguments{command.at(0), "-E"};
-    if (listed) arguments.push_back("-dI");
-    for (std::size_t i = 1; i < command.size(); ++i) {
-        const auto writing = kWritingOptions.find(command[i]);
-        if (writing == kWritingOptions.end()) {
-            arguments.push_back(command[i]);
-        } else {
-            i += static_cast<std::size_t>(writing->second);
-        }
-    }
-    return arguments;
-}
-
 /// The directives that include a file, as GCC lists them, each with the blank after it.
 constexpr std::string_view kIncludes[] = {"#include ", "#include_next ", "#import "};
 
-/// Whether a line of output reads as an include that GCC lists.
-bool readsAsInclude(std::string_view text) {
-    return std::ranges::any_of(kIncludes, [&](std::string_view directive) {
-        if (!text.starts_with(directive)) return false;
+/// The include that a line of output names, when the line reads as one that GCC lists.
+std::optional<Include> includeOf(std::string_view text) {
+    for (const std::string_view directive : kIncludes) {
+        if (!text.starts_with(directive)) continue;
         const std::string_view name = text.substr(directive.size());
-        return name.size() > 2 && ((name.front() == '<' && name.back() == '>') ||
-                                   (name.front() == '"' && name.back() == '"'));
-    });
+        const bool angled = name.starts_with('<') && name.ends_with('>');
+        if (name.size() > 2 && (angled || (name.starts_with('"') && name.ends_with('"')))) {
+            return Include{{}, 0, std::string(name.substr(1, name.size() - 2)), !angled};
+        }
+    }
+    return std::nullopt;
 }
 
-/// The files that the output names, each by the name that it gives, that are below a folder.
-class FilesBelow {
-public:
-    FilesBelow(fs::path directory, fs::path folder)
-        : directory_(std::move(directory)), folder_(std::move(folder)) {}
+fs::path sourceOf(const CompileCommand& command) {
+    return fs::weakly_canonical(command.directory / command.file);
+}
 
-    /// The canonical path of the file that `name` names, when it is below the folder.
-    const std::optional<fs::path>& find(std::string_view name) {
-        auto [known, added] = files_.try_emplace(std::string(name));
-        if (added) {
-            fs::path file = fs::weakly_canonical(directory_ / name);
-            if (isBelow(file, folder_)) known->second = std::move(file);
-        }
-        return known->second;
+/// What the compiler says when a source holds a line marker of its own, which it would take for
+/// one that it wrote. It says so in a system header too, when asked to.
+constexpr std::string_view kWrittenMarker = ": warning: style of line directive is a GCC extension";
+
+/// Refuses the first line marker written into a source, by where the compiler says it is.
+void refuseWrittenMarkers(const CompileCommand& command, std::string_view errors) {
+    const std::size_t said = errors.find(kWrittenMarker);
+    if (said == errors.npos) return;
+    std::string_view where = errors.substr(0, said);
+    where.remove_prefix(where.rfind('\n') + 1);
+    where.remove_suffix(where.size() - where.rfind(':'));  // the column
+    throw std::runtime_error(
+        (command.directory / where).lexically_normal().string() +
+        ": writes a line marker, which would hide what follows from the check");
+}
+
+/// Hands each line that the compiler writes as it preprocesses the source to `take`.
+void preprocess(const CompileCommand& command, Output output,
+                const std::function<void(std::string_view)>& take) {
+    std::string errors;
+    if (!runForLines(command.directory, preprocessing(command.arguments, output), take, errors)) {
+        throw std::runtime_error("cannot preprocess " + sourceOf(command).string() + ":\n" +
+                                 errors);
     }
+    if (output == Output::Listed) refuseWrittenMarkers(command, errors);
+}
+
+PlainText plainText(const CompileCommand& command) {
+    std::string text;
+    preprocess(command, Output::Plain,
+               [&](std::string_view line) { PlainText::append(line, text); });
+    return PlainText(std::move(text));
+}
+
+/// Follows the output with markers and listed includes against the plain text: a line that is
+/// there is text, whatever it reads as, and one that is not is the compiler's own.
+class Reading {
+public:
+    Reading(const CompileCommand& command, const fs::path& folder)
+        : plain_(plainText(command)),
+          markers_(command.file.string()),
+          files_(command.directory, folder) {}
+
+    void read(std::string_view line) {
+        if (plain_.take(line)) {
+            markers_.text();
+        } else if (auto marker = markerOf(line)) {
+            markers_.marker(std::move(*marker));
+        } else if (auto include = includeOf(line)) {
+            const Place place = markers_.include();
+            if (const auto& file = files_.find(place.file)) {
+                include->file = *file;
+                include->line = place.line;
+                includes_.push_back(std::move(*include));
+            }
+        } else {
+            followed_ = false;
+        }
+    }
+
+    bool followed() const { return followed_ && markers_.followed() && plain_.taken(); }
+    std::vector<Include>& includes() { return includes_; }
 
 private:
-    fs::path directory_;
-    fs::path folder_;
-    std::unordered_map<std::string, std::optional<fs::path>> files_;
+    PlainText plain_;
+    LineMarkers markers_;
+    LayerFiles files_;
+    std::vector<Include> includes_;
+    bool followed_ = true;
 };
-
-/// A line that reads as an include, and where it stands: file, line and text.
-using Sighting = std::tuple<fs::path, int, std::string>;
-
-Include includeOf(const Sighting& sighting) {
-    const auto& [file, line, text] = sighting;
-    const std::string name = text.substr(text.find(' ') + 1);
-    return {file, line, name.substr(1, name.size() - 2), name.front() == '"'};
-}
-
-/// Counts each line that reads as an include in a file below the folder, as the command
-/// preprocesses its source: up with the includes listed, down without.
-void count(const CompileCommand& command, bool listed, FilesBelow& files,
-           std::map<Sighting, int>& counts) {
-    LineMarkers markers(command.file.string());
-    const auto take = [&](std::string_view text) {
-        const std::optional<Place> place = markers.read(text);
-        if (!place || !readsAsInclude(text)) return;
-        if (const auto& file = files.find(place->file)) {
-            counts[{*file, place->line, std::string(text)}] += listed ? 1 : -1;
-        }
-    };
-    const bool ran = runForLines(command.directory, preprocessing(command.arguments, listed), take);
-    const auto source = [&] { return fs::weakly_canonical(command.directory / command.file); };
-    if (!ran) throw std::runtime_error("cannot preprocess " + source().string());
-    if (!markers.followed()) {
-        throw std::runtime_error("cannot follow the line markers in the preprocessed " +
-                                 source().string());
-    }
-}
 
 }  // namespace
 
-bool isBelow(const fs::path& path, const fs::path& folder) {
-    const auto [inFolder, inPath] = std::ranges::mismatch(folder, path);
-    return inFolder == folder.end() && inPath != path.end();
-}
-
-// A raw string literal comes out as it is written, so a line of one may read as an include or a
-// marker. The output is read twice, with the includes listed and without, and only the lines
-// that the listing adds are the compiler's: the others come out alike at the same place.
+// A raw string literal comes out as it is written, and a macro may make a line of '#' and other
+// words, so a line of the text may read as an include or a marker. Of the compiler's two
+// outputs, with its own lines and without, only the lines that the first adds are its own.
 std::vector<Include> directIncludes(const CompileCommand& command, const fs::path& folder) {
-    FilesBelow files(command.directory, folder);
-    std::map<Sighting, int> counts;
-    count(command, true, files, counts);
-    count(command, false, files, counts);
-    std::vector<Include> includes;
-    for (const auto& [sighting, added] : counts) {
-        if (added > 0) includes.push_back(includeOf(sighting));
+    Reading reading(command, folder);
+    preprocess(command, Output::Listed, [&](std::string_view line) { reading.read(line); });
+    if (!reading.followed()) {
+        throw std::runtime_error("cannot follow the line markers in the preprocessed " +
+                                 sourceOf(command).string());
     }
-    return includes;
+    return std::move(reading.includes());
 }
 
 }  // namespace velmor::layers

@@ -10,19 +10,16 @@ namespace velmor::layers {
 
 /// An include that the compiler read in a file.
 struct Include {
-    std::filesystem::path file;  ///< Canonical.
+    std::filesystem::path file;  ///< Below the layer's folder.
     int line;
     std::string header;  ///< As named between the quotes or angle brackets, macros expanded.
     bool quoted;         ///< Then the compiler looks beside the file first.
 };
 
-/// Whether `path` lies below `folder`, both canonical.
-bool isBelow(const std::filesystem::path& path, const std::filesystem::path& folder);
-
-/// The includes of the files below `folder`, a canonical path, that the compiler reads as it
-/// compiles the source of `command`: in the groups that it keeps, whether or not it enters the
-/// header (it enters one with an include guard once). Throws when the source cannot be
-/// preprocessed.
+/// The includes of the files of the layer whose folder is `folder`, a canonical path, that the
+/// compiler reads as it compiles the source of `command`: in the groups that it keeps, whether
+/// or not it enters the header (it enters one with an include guard once). Throws when the
+/// source cannot be preprocessed.
 std::vector<Include> directIncludes(const CompileCommand& command,
                                     const std::filesystem::path& folder);
 

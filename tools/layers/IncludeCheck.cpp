@@ -10,6 +10,7 @@
 #include "layers/AtOnce.h"
 #include "layers/CompileCommands.h"
 #include "layers/DirectIncludes.h"
+#include "layers/LayerFiles.h"
 
 namespace velmor::layers {
 namespace {
@@ -18,14 +19,14 @@ namespace fs = std::filesystem;
 
 /// The headers of C++20, among them the <cname> forms of the C library's, between blanks.
 constexpr std::string_view kStandardHeaders =
-    " algorithm any array atomic barrier bit bitset charconv chrono compare complex concepts"
-    " condition_variable coroutine deque exception execution filesystem format forward_list"
-    " fstream functional future initializer_list iomanip ios iosfwd iostream istream iterator"
-    " latch limits list locale map memory memory_resource mutex new numbers numeric optional"
-    " ostream queue random ranges ratio regex scoped_allocator semaphore set shared_mutex"
-    " source_location span sstream stack stdexcept stop_token streambuf string string_view"
-    " syncstream system_error thread tuple type_traits typeindex typeinfo unordered_map"
-    " unordered_set utility valarray variant vector version"
+    " algorithm any array atomic barrier bit bitset charconv chrono codecvt compare complex"
+    " concepts condition_variable coroutine deque exception execution filesystem format"
+    " forward_list fstream functional future initializer_list iomanip ios iosfwd iostream istream"
+    " iterator latch limits list locale map memory memory_resource mutex new numbers numeric"
+    " optional ostream queue random ranges ratio regex scoped_allocator semaphore set"
+    " shared_mutex source_location span sstream stack stdexcept stop_token streambuf string"
+    " string_view strstream syncstream system_error thread tuple type_traits typeindex typeinfo"
+    " unordered_map unordered_set utility valarray variant vector version"
     " cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal cstdarg"
     " cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype ";
 
@@ -50,7 +51,9 @@ bool isAllowed(const AllowedIncludes& allowed, std::string_view header, std::str
 std::optional<std::string> faultOf(const Include& include, const std::string& file,
                                    const AllowedIncludes& allowed, const std::string& layer) {
     const std::string& header = include.header;
-    if (header.find("..") != header.npos) return header + " climbs out of its folder";
+    if (const fs::path name(header); std::ranges::find(name, "..") != name.end()) {
+        return header + " climbs out of its folder";
+    }
     if ((!include.quoted && isStandardHeader(header)) || isAllowed(allowed, header, file)) {
         return std::nullopt;
     }
@@ -61,7 +64,7 @@ std::optional<std::string> faultOf(const Include& include, const std::string& fi
 std::vector<CompileCommand> sourcesBelow(const fs::path& database, const fs::path& folder) {
     std::vector<CompileCommand> sources = readCompileCommands(database);
     std::erase_if(sources, [&](const CompileCommand& command) {
-        return !isBelow(fs::weakly_canonical(command.directory / command.file), folder);
+        return !LayerFiles(command.directory, folder).find(command.file.string());
     });
     // None would pass whatever the layer includes.
     if (sources.empty()) {
@@ -81,10 +84,10 @@ bool checkIncludes(const fs::path& database, const fs::path& folder, const Allow
     std::mutex guard;
     forEachAtOnce(sources.size(), [&](std::size_t index) {
         for (const Include& include : directIncludes(sources[index], layerFolder)) {
-            const std::string file = include.file.lexically_relative(layerFolder).generic_string();
-            if (const auto fault = faultOf(include, file, allowed, layer)) {
+            if (const auto fault =
+                    faultOf(include, include.file.generic_string(), allowed, layer)) {
                 const std::lock_guard lock(guard);
-                faults.emplace(include.file.string(), include.line, *fault);
+                faults.emplace((layerFolder / include.file).string(), include.line, *fault);
             }
         }
     });

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@ namespace {
 
 /// The child's id, or -1 when it could not start.
 pid_t start(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
-            int output) {
+            int output, int errors) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.data()));
@@ -23,6 +24,7 @@ pid_t start(const std::filesystem::path& directory, const std::vector<std::strin
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
     pid_t child = -1;
     const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -51,24 +53,26 @@ bool readLines(int input, const std::function<void(std::string_view)>& take) {
 }  // namespace
 
 bool runForLines(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
-                 const std::function<void(std::string_view)>& take) {
+                 const std::function<void(std::string_view)>& take, std::string& errors) {
     int ends[2];
-    // Close-on-exec, so that no other child started meanwhile keeps the pipe open.
-    if (pipe2(ends, O_CLOEXEC) != 0) {
+    // Close-on-exec, so that no other child started meanwhile keeps the pipe or the file open.
+    // The errors go to a file, which cannot fill up as a pipe can while the output is read.
+    const int errorFile = memfd_create("errors", MFD_CLOEXEC);
+    if (errorFile < 0 || pipe2(ends, O_CLOEXEC) != 0) {
+        if (errorFile >= 0) close(errorFile);
         throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
     }
-    const pid_t child = start(directory, arguments, ends[1]);
+    const pid_t child = start(directory, arguments, ends[1], errorFile);
     close(ends[1]);
-    if (child < 0) {
-        close(ends[0]);
-        return false;
-    }
-    const bool complete = readLines(ends[0], take);
+    const bool complete = child >= 0 && readLines(ends[0], take);
     close(ends[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (child >= 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    return complete && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    lseek(errorFile, 0, SEEK_SET);
+    readLines(errorFile, [&](std::string_view line) { (errors += line) += '\n'; });
+    close(errorFile);
+    return complete && child >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace velmor::layers

@@ -52,9 +52,8 @@ protected:
             commands.push_back(
                 {{"directory", root.string()},
                  {"file", source},
-                 {"command", std::string(VELMOR_CXX_COMPILER) + " -std=c++20 -I. -MD -MT " +
-                                 source + ".o -MF " + source + ".o.d -o " + source + ".o -c '" +
-                                 source + "'"}});
+                 {"command", compiler + " -std=c++20 -I. -MD -MT " + source + ".o -MF " + source +
+                                 ".o.d " + outputOption + source + ".o -c '" + source + "'"}});
         }
         std::ofstream(root / "compile_commands.json") << commands;
         std::ostringstream stream;
@@ -72,6 +71,8 @@ protected:
 
     const rt::TemporaryFolder scratch;
     const fs::path root = fs::canonical(scratch.path());
+    std::string compiler = VELMOR_CXX_COMPILER;
+    std::string outputOption = "-o ";  ///< As it comes before the object's name.
     std::string messages;
 };
 
@@ -172,17 +173,44 @@ TEST_F(LayerFolder, SeesAnIncludeThatTheCompilerSkipsOrExpands) {
     }
 }
 
-TEST_F(LayerFolder, TakesNoLineOfARawStringForADirective) {
+TEST_F(LayerFolder, TakesNoLineOfTheTextForOneOfTheCompilersOwn) {
     const std::string text =
         "const char* text = R\"(\n#include <unistd.h>\n# 6 \"/usr/include/fcntl.h\"\n)\";\n";
     EXPECT_TRUE(check(text)) << messages;
     EXPECT_FALSE(check(text + "#include <unistd.h>"));
     EXPECT_EQ(messages, at(7) + "unistd.h is not for game\n");
-    // A header entered and never left would take all that follows for its own.
-    EXPECT_FALSE(
-        check("const char* text = R\"(\n# 1 \"/usr/include/fcntl.h\" 1\n)\";\n"
-              "#include <unistd.h>"));
-    EXPECT_THAT(messages, HasSubstr("cannot follow"));
+    const std::pair<std::string, int> hiding[] = {
+        {"const char* in = R\"(\n# 1 \"/usr/include/stdio.h\" 1\n)\";\n#include <unistd.h>\n"
+         "const char* out = R\"(\n# 9 \"game/menu/a.cpp\" 2\n)\";",
+         6},
+        {"const char* in = R\"(\n# 1 \"/usr/include/stdio.h\" 1\n)\";\n#include <unistd.h>", 6},
+        {"#define HASH #\nHASH 1 \"/usr/include/stdio.h\" 1\n#include <unistd.h>", 5},
+        {"#define LIST #include\nLIST <stdio.h>\n#include <unistd.h>", 5},
+    };
+    for (const auto& [source, line] : hiding) {
+        EXPECT_FALSE(check(source)) << source;
+        EXPECT_EQ(messages, at(line) + "unistd.h is not for game\n") << source;
+    }
+}
+
+TEST_F(LayerFolder, RefusesALineMarkerWrittenIntoAFileEvenASystemHeader) {
+    write("game/hidden.h",
+          "#pragma once\n#pragma GCC system_header\n# 1 \"/usr/include/stdio.h\" 1 3 4\n"
+          "#include <unistd.h>\n# 6 \"game/hidden.h\" 2\n");
+    EXPECT_FALSE(check("#include \"game/hidden.h\""));
+    EXPECT_THAT(messages, HasSubstr((root / "game/hidden.h").string() +
+                                    ":3: writes a line marker, which would hide"));
+}
+
+TEST_F(LayerFolder, ChecksAFileOfTheLayerThatIsALinkToAnother) {
+    write("elsewhere/posix.h", "#pragma once\n#include <unistd.h>\n");
+    fs::create_directories(root / "game/links");
+    fs::create_symlink(root / "elsewhere/posix.h", root / "game/posix.h");
+    fs::create_symlink(root / "elsewhere", root / "game/links/elsewhere");
+    for (const std::string name : {"game/posix.h", "game/links/elsewhere/posix.h"}) {
+        EXPECT_FALSE(check("#include \"" + name + "\"")) << name;
+        EXPECT_EQ(messages, (root / name).string() + ":2: unistd.h is not for game\n") << name;
+    }
 }
 
 TEST_F(LayerFolder, ChecksTheLayersHeadersThatItsSourcesIncludeAndNamesEachFaultOnce) {
@@ -210,6 +238,8 @@ TEST_F(LayerFolder, LetsOneFileAloneIncludeWhatIsAllowedOnlyThere) {
 TEST_F(LayerFolder, RefusesAnIncludeThatClimbsOutOfItsFolder) {
     EXPECT_FALSE(check("#include \"game/../host/desktop/Window.h\""));
     EXPECT_EQ(messages, at(3) + "game/../host/desktop/Window.h climbs out of its folder\n");
+    write("game/two..dots.h", "");
+    EXPECT_TRUE(check("#include \"game/two..dots.h\"\n#include <codecvt>")) << messages;
 }
 
 TEST_F(LayerFolder, FailsWhenTheCompilerCannotReadASourceOrHasNone) {
@@ -218,6 +248,18 @@ TEST_F(LayerFolder, FailsWhenTheCompilerCannotReadASourceOrHasNone) {
                 HasSubstr("the compile commands hold no source below " + (root / "game").string()));
     EXPECT_FALSE(check("#include <velmor/none.h>"));
     EXPECT_THAT(messages, HasSubstr("cannot preprocess " + (root / "game/menu/a.cpp").string()));
+    compiler = "true";
+    EXPECT_FALSE(check("#include <unistd.h>"));
+    EXPECT_THAT(messages, HasSubstr("cannot follow"));
+}
+
+TEST_F(LayerFolder, WritesNoFileHoweverTheCommandNamesItsOutput) {
+    for (const std::string option : {"-o", "--output="}) {
+        outputOption = option;
+        EXPECT_FALSE(check("#include <unistd.h>")) << option;
+        EXPECT_EQ(messages, at(3) + "unistd.h is not for game\n") << option;
+        EXPECT_FALSE(fs::exists(root / "game/menu/a.cpp.o")) << option;
+    }
 }
 
 TEST(LayerCheck, WantsTheCompileCommandsAFolderAndWhatItMayInclude) {
