@@ -70,10 +70,12 @@ std::optional<pid_t> writerOf(std::string_view draft, std::string_view prefix) {
 }
 
 /// Makes the renames in a folder outlast a power cut, where the file system can: some cannot sync
-/// a folder, and say so with EINVAL.
+/// a folder, and say so with EINVAL. A folder that may be written but not read cannot be opened
+/// to sync it, and the rename stands all the same.
 std::error_code syncFolder(const fs::path& folder) {
     const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const bool synced = descriptor && (fsync(descriptor.get()) == 0 || errno == EINVAL);
+    if (!descriptor) return errno == EACCES ? std::error_code() : lastError();
+    const bool synced = fsync(descriptor.get()) == 0 || errno == EINVAL;
     return synced ? std::error_code() : lastError();
 }
 
