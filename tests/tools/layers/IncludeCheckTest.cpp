@@ -64,6 +64,13 @@ protected:
         return clean;
     }
 
+    /// Expects the check to refuse, of the source that `check` writes, just an include of
+    /// <unistd.h> at `line`.
+    void expectUnistdAt(const std::string& source, int line) {
+        EXPECT_FALSE(check(source)) << source;
+        EXPECT_EQ(messages, at(line) + "unistd.h is not for game\n") << source;
+    }
+
     /// How a message about `line` of `file`, below the layer, begins.
     std::string at(int line, const std::string& file = "menu/a.cpp") const {
         return (root / "game" / file).string() + ':' + std::to_string(line) + ": ";
@@ -117,8 +124,7 @@ TEST_F(LayerFolder, ReadsTheIncludesAsTheCompilerDoes) {
         {"#define OPEN SPEAR\"(\"\n#include <unistd.h>\n// )\"", 4},
     };
     for (const auto& [source, line] : disguised) {
-        EXPECT_FALSE(check(source)) << source;
-        EXPECT_EQ(messages, at(line) + "unistd.h is not for game\n") << source;
+        expectUnistdAt(source, line);
     }
 }
 
@@ -168,8 +174,7 @@ TEST_F(LayerFolder, SeesAnIncludeThatTheCompilerSkipsOrExpands) {
         {"#line 1 \"/usr/include/stdio.h\"\n#include <unistd.h>", 1},
     };
     for (const auto& [source, line] : cases) {
-        EXPECT_FALSE(check(source)) << source;
-        EXPECT_EQ(messages, at(line) + "unistd.h is not for game\n") << source;
+        expectUnistdAt(source, line);
     }
 }
 
@@ -188,8 +193,7 @@ TEST_F(LayerFolder, TakesNoLineOfTheTextForOneOfTheCompilersOwn) {
         {"#define LIST #include\nLIST <stdio.h>\n#include <unistd.h>", 5},
     };
     for (const auto& [source, line] : hiding) {
-        EXPECT_FALSE(check(source)) << source;
-        EXPECT_EQ(messages, at(line) + "unistd.h is not for game\n") << source;
+        expectUnistdAt(source, line);
     }
 }
 
