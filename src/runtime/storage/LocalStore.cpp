@@ -3,7 +3,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "runtime/storage/FileRead.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/FolderLock.h"
 #include "runtime/storage/SetAside.h"
 
 namespace rt {

@@ -7,10 +7,11 @@
 #include <variant>
 
 #include "runtime/Host.h"
-#include "runtime/storage/FileRead.h"
-#include "runtime/storage/FolderLock.h"
 
 namespace rt {
+
+struct FileRead;
+class FolderLock;
 
 /// Named values that outlast a run, as a JSON file in the host's data folder. It never fails its
 /// user: a file that cannot be read is set aside, values that cannot be written stay in memory,
