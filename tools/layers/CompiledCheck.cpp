@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layers/LayerFiles.h"
+
 namespace velmor::layers {
 namespace {
 
@@ -14,11 +16,6 @@ std::string sourceOf(std::string_view object, const std::string& target) {
     object.remove_prefix(at + folder.size());
     object.remove_suffix(2);
     return std::string(object);
-}
-
-bool isBelow(std::string_view header, std::string_view folder) {
-    return header.starts_with(folder) && header.size() > folder.size() &&
-           header[folder.size()] == '/';
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ private:
     std::unordered_map<std::string, bool> isLayer_;  ///< Of the folders looked at.
 };
 
-/// Whether `path` lies below `folder`, both canonical.
+/// Whether `path` lies below `folder`, as written: part by part, without looking at the files.
 bool isBelow(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 }  // namespace velmor::layers
